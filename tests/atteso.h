@@ -1,0 +1,18 @@
+// The chart's output as a reader of the programs expects it, for comparing whole texts.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// A chart row: the header with the abscissa as printed, then 60 cells of "." holding
+// the given digits.
+inline std::string riga(const std::string &x, const std::vector<std::pair<int, char>> &segni)
+{
+    std::string celle(60, '.');
+    for (const auto &[cella, cifra] : segni)
+        celle.at(static_cast<std::size_t>(cella)) = cifra;
+    return "\nX= " + x + "\t" + celle;
+}
+
+inline const std::string CHIUSURA = "\n FINE DEL GRAFICO\n\n\n";

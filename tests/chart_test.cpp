@@ -1,0 +1,138 @@
+#include "chart.h"
+
+#include "atteso.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// The step both programs use: the width of the range over 60, rounded to float.
+float passo(float Ymin, float Ymax)
+{
+    return static_cast<float>((static_cast<double>(Ymax) - Ymin) / 60);
+}
+
+// --- posiz_punto: the column of a value ---
+
+struct Colonna {
+    const char *nome;
+    float valore, Ymin, intervallo;
+    std::optional<int> atteso;
+};
+
+// Names the case in test listings, instead of a dump of its bytes.
+void PrintTo(const Colonna &c, std::ostream *os) { *os << c.nome; }
+
+class PosizPunto : public testing::TestWithParam<Colonna> {};
+
+TEST_P(PosizPunto, Column)
+{
+    const Colonna &c = GetParam();
+    EXPECT_EQ(posiz_punto(c.valore, c.Ymin, c.intervallo), c.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PosizPunto,
+    testing::Values(
+        Colonna{"LowerEnd", -5.1f, -5.1f, passo(-5.1f, 23.25f), 0},
+        Colonna{"OneStepAbove", 0.25f, 0, 0.25f, 1},
+        Colonna{"ThirdOfAStepBelow", -0.25f, 0, 0.75f, 0},
+        Colonna{"OnePointTwoStepsBelow", -1.2f, 0, 1, -1},
+        Colonna{"InsideTheRow", 22, -5.1f, passo(-5.1f, 23.25f), 57},
+        // 189 / 60 = 3.15 rounds up to 3.1500000954: the upper end stays in the row.
+        Colonna{"UpperEndStepRoundedUp", 136, -53, passo(-53, 136), 59},
+        // 28.35 / 60 rounds down to 0.4724999964: the upper end falls just past it.
+        Colonna{"UpperEndStepRoundedDown", 23.25f, -5.1f, passo(-5.1f, 23.25f), 60},
+        Colonna{"UpperEndStepExact", 34.5f, -18, passo(-18, 34.5f), 60},
+        Colonna{"FarOutside", 6, 0, passo(0, 3), 119},
+        Colonna{"TooLargeForAnIndex", 3e9f, 0, 1, std::nullopt},
+        Colonna{"TooSmallForAnIndex", -3e9f, 0, 1, std::nullopt},
+        Colonna{"InfiniteValue", inf, 0, 1, std::nullopt},
+        Colonna{"MinusInfiniteValue", -inf, 0, 1, std::nullopt},
+        Colonna{"NaNValue", nan, 0, 1, std::nullopt},
+        Colonna{"ZeroStepAtTheLowerEnd", 5, 5, 0, std::nullopt},
+        Colonna{"ZeroStepAbove", 6, 5, 0, std::nullopt}),
+    [](const testing::TestParamInfo<Colonna> &info) { return info.param.nome; });
+
+// --- disegna_riga and chiudi_grafico: the printed text ---
+
+// What scrivi writes to a stream.
+std::string testo_di(const std::function<void(std::FILE *)> &scrivi)
+{
+    std::FILE *f = std::tmpfile();
+    if (f == nullptr) {
+        ADD_FAILURE() << "no temporary file";
+        return {};
+    }
+    scrivi(f);
+    std::rewind(f);
+    std::string testo;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        testo += static_cast<char>(c);
+    std::fclose(f);
+    return testo;
+}
+
+TEST(DisegnaRiga, PrintsHeaderAndSixtyCells)
+{
+    const float intervallo = passo(-5.1f, 23.25f);
+    EXPECT_EQ(testo_di([&](std::FILE *f) { disegna_riga(f, 0, 4, -5, 22, -5.1f, intervallo); }),
+              riga("0.000000", {{0, '2'}, {19, '1'}, {57, '3'}}));
+}
+
+TEST(DisegnaRiga, LeavesOutMarksOutsideTheRow)
+{
+    const float intervallo = passo(-5.1f, 23.25f);
+    EXPECT_EQ(testo_di([&](std::FILE *f) {
+                  disegna_riga(f, 0.1f, 1.8f, -5.1f, 23.25f, -5.1f, intervallo);
+              }),
+              riga("0.100000", {{0, '2'}, {14, '1'}}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, -2, -1.5f, 3e9f, 60, 0, 1); }),
+              riga("-2.000000", {}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 1, inf, -inf, nan, 0, 1); }),
+              riga("1.000000", {}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 1, 5, 5, 6, 5, 0); }),
+              riga("1.000000", {}));
+}
+
+TEST(DisegnaRiga, LaterMarksCoverEarlierOnes)
+{
+    // All three in one cell, then each pair in turn.
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 7, 7, 7, 0, 1); }),
+              riga("0.000000", {{7, '3'}}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 7, 7, 9, 0, 1); }),
+              riga("0.000000", {{7, '2'}, {9, '3'}}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 7, 9, 7, 0, 1); }),
+              riga("0.000000", {{7, '3'}, {9, '2'}}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 9, 7, 7, 0, 1); }),
+              riga("0.000000", {{7, '3'}, {9, '1'}}));
+}
+
+TEST(DisegnaRiga, HeaderCarriesTheWholeAbscissa)
+{
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, -0.0f, 0, 0, 0, 0, 1); }),
+              riga("-0.000000", {{0, '3'}}));
+    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 3.4028234663852886e38f, 0, 0, 0, 0, 1); }),
+              riga("340282346638528859811704183484516925440.000000", {{0, '3'}}));
+}
+
+TEST(ChiudiGrafico, EndsTheLastRow)
+{
+    EXPECT_EQ(testo_di([](std::FILE *f) {
+                  disegna_riga(f, 0, 1, 2, 3, 0, 1);
+                  chiudi_grafico(f);
+              }),
+              riga("0.000000", {{1, '1'}, {2, '2'}, {3, '3'}}) + CHIUSURA);
+}
+
+} // namespace
