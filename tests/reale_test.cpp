@@ -120,8 +120,8 @@ TEST(ScriviReale, MatchesPrintfAcrossAllFloats)
 
 TEST(ScriviReale, MatchesPrintfNearTheEdgeOfTheFastPath)
 {
-    // Around 2^53 millionths, where the whole-number path hands over to printf.
-    for (float v = 9.0e9f; v < 9.02e9f; v = std::nextafter(v, 1e10f)) {
+    // Around 2^32, where the digit-by-digit path hands over to printf.
+    for (float v = 4.28e9f; v < 4.31e9f; v = std::nextafter(v, 1e10f)) {
         ASSERT_EQ(scritto(v), stampato(v)) << v;
         ASSERT_EQ(scritto(-v), stampato(-v)) << -v;
     }
