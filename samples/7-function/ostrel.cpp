@@ -35,11 +35,11 @@ static void stampa_tabella(float x, float y1, float y2, float y3)
 
 int main(int, char **)
 {
-    // A read that delivers no real leaves the end at 0.
+    // The count of reals read is not looked at: an end that is not read stays 0.
     float X1 = 0, X2 = 0;
     std::printf("\n dammi l'intervallo X1 e X2 come due numeri float\t");
     std::fflush(stdout);
-    std::scanf("%f%f", &X1, &X2);
+    [[maybe_unused]] const int letti = std::scanf("%f%f", &X1, &X2);
     std::printf("\n intervallo considerato  %f  %f\n", X1, X2);
 
     const int I1 = numero_campione(X1);

@@ -17,21 +17,20 @@ double retta(float p1, float q1, float p2, float q2, float t)
         std::exit(-1); // exit flushes standard output, this message included
     }
     // A vertical side divides by zero: the value is infinite, or NaN at t == p1, and goes on.
-    return (static_cast<double>(q2) - q1) / (static_cast<double>(p2) - p1) *
-               (static_cast<double>(t) - p1) +
-           q1;
+    const double pendenza = (static_cast<double>(q2) - q1) / (static_cast<double>(p2) - p1);
+    return pendenza * (static_cast<double>(t) - p1) + q1;
 }
 
 double f1(float x) { return retta(X1, Y1, X2, Y2, x); }
 double f2(float x) { return retta(X3, Y3, X2, Y2, x); } // anchored at point 3
 double f3(float x) { return retta(X1, Y1, X3, Y3, x); }
 
-// A coordinate that the read does not deliver keeps its value.
+// The count of reals read is not looked at: a coordinate that is not read keeps its value.
 static void leggi_punto(const char *domanda, float &X, float &Y)
 {
     std::fputs(domanda, stdout);
     std::fflush(stdout);
-    std::scanf("%f%f", &X, &Y);
+    [[maybe_unused]] const int letti = std::scanf("%f%f", &X, &Y);
 }
 
 static float avanza(float x, float deltaX) { return static_cast<float>(static_cast<double>(x) + deltaX); }
