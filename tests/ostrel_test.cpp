@@ -79,6 +79,9 @@ Corsa come(const char *nome, const std::string &ingresso, Corsa corsa)
 
 class Ostrel : public testing::TestWithParam<Corsa> {};
 
+// Each case is listed under its own name.
+std::string per_nome(const testing::TestParamInfo<Corsa> &info) { return info.param.nome; }
+
 TEST_P(Ostrel, PrintsTheWholeRun)
 {
     const Corsa &c = GetParam();
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "-2684354560.000000")},
               estremi("-2684354560.000000", "4724464128.000000"),
               {riga("-214748368.000000", {{0, '3'}, {23, '2'}, {59, '1'}})}}),
-    [](const testing::TestParamInfo<Corsa> &info) { return info.param.nome; });
+    per_nome);
 
 // One sample: the range is that sample's values, and the upper end shows only when
 // rounding made the step larger than the exact sixtieth.
@@ -144,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
               {tabella("1.000000", "-18.000000", "-6.000000", "34.500000")},
               estremi("-18.000000", "34.500000"),
               {riga("1.000000", {{0, '1'}, {13, '2'}})}}),
-    [](const testing::TestParamInfo<Corsa> &info) { return info.param.nome; });
+    per_nome);
 
 // A read that fails leaves 0 where it delivered nothing; no error is printed.
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     come("NotANumber", "abc 1\n", SENZA_NUMERI),
                     Corsa{"OnlyOneReal", "0.5 abc", eco("0.500000", "0.000000"), {},
                           estremi("0.000000", "0.000000"), {}}),
-    [](const testing::TestParamInfo<Corsa> &info) { return info.param.nome; });
+    per_nome);
 
 TEST(OstrelDialogo, PromptArrivesBeforeTheReply)
 {
