@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 28.35 / 60 rounds down to 0.4724999964: the upper end falls just past it.
         Colonna{"UpperEndStepRoundedDown", 23.25f, -5.1f, passo(-5.1f, 23.25f), 60},
         Colonna{"UpperEndStepExact", 34.5f, -18, passo(-18, 34.5f), 60},
+        // The difference taken in double is 29.6999998 and its quotient 59.999999; taken in
+        // float it would round up to 29.7000008 and reach 60.000001.
+        Colonna{"DifferenceInDouble", 24.5f, -5.2f, passo(-5.2f, 24.5f), 59},
+        // 1777.5 / 29.625 is exactly 60; times the reciprocal of 29.625 it would be
+        // 59.99999999999999 and show the upper end in cell 59.
+        Colonna{"DividedByTheStep", 659.5f, -1118, passo(-1118, 659.5f), 60},
         Colonna{"FarOutside", 6, 0, passo(0, 3), 119},
         Colonna{"TooLargeForAnIndex", 3e9f, 0, 1, std::nullopt},
         Colonna{"TooSmallForAnIndex", -3e9f, 0, 1, std::nullopt},
@@ -103,6 +109,20 @@ TEST(DisegnaRiga, LeavesOutMarksOutsideTheRow)
               riga("1.000000", {}));
     EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 1, 5, 5, 6, 5, 0); }),
               riga("1.000000", {}));
+}
+
+TEST(DisegnaRiga, MarkWithoutAColumnLeavesNoTrace)
+{
+    // Rows one after the other, as a chart draws them: a mark that has no column must not
+    // turn up at the column of an earlier mark, of this row or of the row before.
+    EXPECT_EQ(testo_di([](std::FILE *f) {
+                  disegna_riga(f, 0, 10, 20, 30, 0, 1);
+                  disegna_riga(f, 1, 15, nan, inf, 0, 1);
+                  disegna_riga(f, 2, -inf, 25, nan, 0, 1);
+                  disegna_riga(f, 3, 5, 6, 7, 0, 0);
+              }),
+              riga("0.000000", {{10, '1'}, {20, '2'}, {30, '3'}}) + riga("1.000000", {{15, '1'}}) +
+                  riga("2.000000", {{25, '2'}}) + riga("3.000000", {}));
 }
 
 TEST(DisegnaRiga, LaterMarksCoverEarlierOnes)

@@ -149,6 +149,50 @@ INSTANTIATE_TEST_SUITE_P(
               {riga("1.000000", {{0, '1'}, {13, '2'}})}}),
     per_nome);
 
+// Each value worked out in double from float operands and rounded only where it is stored.
+// Every case here prints other digits, or another chart, under one tempting wrong evaluation.
+INSTANTIATE_TEST_SUITE_P(
+    Aritmetica, Ostrel,
+    testing::Values(
+        // f1 in double: 762600.875 * -22 + 4 = -16777215.25 rounds to -16777215. The product
+        // rounded to float first is -16777220, and the sum -16777216.
+        Corsa{"FirstFunctionInDouble", "762600.94 762600.94", eco("762600.937500", "762600.937500"),
+              {tabella("762600.875000", "-16777215.000000", "-762605.875000", "9532533.000000")},
+              estremi("-16777215.000000", "9532533.000000"),
+              {riga("762600.875000", {{0, '1'}, {36, '2'}, {59, '3'}})}},
+        // f3 in double: -20.7000008 * 12.5 + 22 = -236.7500095 rounds to -236.750015. The
+        // product rounded to float first is -258.75, and the sum -236.75; the chart changes too.
+        Corsa{"ThirdFunctionInDouble", "-20.7 -20.7", eco("-20.700001", "-20.700001"),
+              {tabella("-20.700001", "459.400024", "15.700001", "-236.750015")},
+              estremi("-236.750015", "459.400024"),
+              {riga("-20.700001", {{0, '3'}, {21, '2'}, {59, '1'}})}},
+        // The sample number is 2^24 + 1, which a float cannot hold: 16777217 / 10 in double
+        // gives 1677721.75, but 16777216 / 10 would give 1677721.625.
+        Corsa{"AbscissaDividedInDouble", "1677721.7 1677721.7", eco("1677721.750000", "1677721.750000"),
+              {tabella("1677721.750000", "-36909876.000000", "-1677726.750000", "20971544.000000")},
+              estremi("-36909876.000000", "20971544.000000"),
+              {riga("1677721.750000", {{0, '1'}, {36, '2'}})}},
+        // The step from the width 73.2000008 in double rounds up to 1.2200000286, so the upper
+        // end shows in cell 59. The width rounded to float first, 73.1999969, would give the
+        // step 1.2199999094 and push the upper end to column 60.
+        Corsa{"StepInDouble", "1.6 1.6", eco("1.600000", "1.600000"),
+              {tabella("1.600000", "-31.200001", "-6.600000", "42.000000")},
+              estremi("-31.200001", "42.000000"),
+              {riga("1.600000", {{0, '1'}, {20, '2'}, {59, '3'}})}},
+        // The column's difference in double: the upper end 24.5 lies 29.6999998 above the
+        // lower end, 59.999999 steps, so it shows. In float the difference is 29.7000008.
+        Corsa{"ColumnDifferenceInDouble", "0.2 0.2", eco("0.200000", "0.200000"),
+              {tabella("0.200000", "-0.400000", "-5.200000", "24.500000")},
+              estremi("-5.200000", "24.500000"),
+              {riga("0.200000", {{0, '2'}, {9, '1'}, {59, '3'}})}},
+        // The step 1777.5 / 60 = 29.625 is exact and the upper end's quotient exactly 60, so it
+        // does not show. Times the reciprocal of the step it would be 59.99999999999999.
+        Corsa{"ColumnDividedByTheStep", "51 51", eco("51.000000", "51.000000"),
+              {tabella("51.000000", "-1118.000000", "-56.000000", "659.500000")},
+              estremi("-1118.000000", "659.500000"),
+              {riga("51.000000", {{0, '1'}, {35, '2'}})}}),
+    per_nome);
+
 // A read that fails leaves 0 where it delivered nothing; no error is printed.
 INSTANTIATE_TEST_SUITE_P(
     LetturaMancata, Ostrel,

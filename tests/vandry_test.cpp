@@ -124,6 +124,45 @@ TEST(Vandry, SidesAreEvaluatedSlopeFirstFromTheirFirstPoint)
     const Parti p = corsa("0 0 7 100000000 10 8");
     ASSERT_GE(p.tabella.size(), 2u);
     EXPECT_EQ(p.tabella[1], tabella("0.100000", "1428571.449859", "329999981.550330", "0.080000"));
+
+    // The third side from point 1 at the origin: its slope 233333333.33333334 times
+    // 0.0500000007 is 11666666.8405135. Anchored at point 3, (x - 3) times the slope plus
+    // 700000000 loses the last digit: 11666666.840513.
+    const Parti q = corsa("0 0 5 1 3 700000000");
+    ASSERT_GE(q.tabella.size(), 2u);
+    EXPECT_EQ(q.tabella[1], tabella("0.050000", "0.010000", "1732499998.264230", "11666666.840514"));
+}
+
+TEST(Vandry, DeltaXIsWorkedOutInDouble)
+{
+    // The width 9.9 - (-0.1) is 9.9999996 in double and gives deltaX = 0.0999999940, one ulp
+    // short of the -0.1000000015 it is added to: the second abscissa is -2^-27. Rounded to
+    // float first, the width would be 10, deltaX 0.1000000015 and the abscissa exactly 0.
+    const Parti p = corsa("-0.1 0 9.9 1 1 2");
+    EXPECT_EQ(p.testa, testa("-0.100000", "9.900000", "0.000000", "2.000000", "0.100000", "0.033333"));
+    ASSERT_GE(p.tabella.size(), 2u);
+    EXPECT_EQ(p.tabella[1], tabella("-0.000000", "0.010000", "2.112360", "0.181818"));
+}
+
+TEST(Vandry, DeltaYIsWorkedOutInDouble)
+{
+    // The height 0.1 - (-0.5) is 0.6000000015 in double: deltaY rounds down to 0.0099999998
+    // and the upper end, where the first and third sides start, falls in column 60. Rounded
+    // to float first, the height 0.6000000238 would give 0.0100000007 and a "3" in cell 59.
+    const Parti p = corsa("0 0.1 1 -0.5 2 -0.5");
+    EXPECT_EQ(p.testa, testa("0.000000", "2.000000", "-0.500000", "0.100000", "0.020000", "0.010000"));
+    ASSERT_FALSE(p.righe.empty());
+    EXPECT_EQ(p.righe[0], riga("0.000000", {{0, '2'}}));
+}
+
+TEST(Vandry, BoxKeepsTheFirstOfMinusZeroAndZero)
+{
+    // -0 equals 0, so neither strict test replaces the -0 of point 1: it stays the left
+    // edge, against the 0 of point 3, and the top edge, against the 0 of point 2.
+    const Parti p = corsa("-0 -0 1 0 0 -1");
+    EXPECT_EQ(p.testa, testa("-0.000000", "1.000000", "-1.000000", "-0.000000", "0.010000", "0.016667"));
+    ASSERT_FALSE(p.righe.empty());
+    EXPECT_EQ(p.righe[0].substr(0, 14), "\nX= -0.000000\t");
 }
 
 TEST(Vandry, QuotientBetweenMinusOneAndZeroLandsInCellZero)
@@ -178,6 +217,21 @@ TEST(Vandry, VerticalSideGivesInfinitiesAndNaN)
     ASSERT_GE(p.righe.size(), 2u);
     EXPECT_EQ(p.righe[0], riga("1.000000", {{0, '3'}, {59, '2'}}));
     EXPECT_EQ(p.righe[1], riga("1.020000", {{0, '3'}, {59, '2'}}));
+}
+
+TEST(Vandry, MarkWithoutAColumnIsNeverDrawn)
+{
+    // The second side, through (2, 0) and (2, 3), is vertical: no row has a column for its
+    // "2", while the first side's "1" moves across the rows and the third's "3" stays in cell 0.
+    const Parti p = corsa("0 0 2 3 2 0");
+    for (const std::string &r : p.righe) {
+        EXPECT_EQ(celle(r).find('2'), std::string::npos) << r;
+        EXPECT_EQ(celle(r)[0], '3') << r;
+    }
+    ASSERT_EQ(p.righe.size(), 101u);
+    EXPECT_EQ(p.righe[2], riga("0.040000", {{0, '3'}, {1, '1'}}));
+    EXPECT_EQ(p.righe[50], riga("1.000000", {{0, '3'}, {29, '1'}}));
+    EXPECT_EQ(p.righe[100], riga("1.999999", {{0, '3'}, {59, '1'}}));
 }
 
 TEST(Vandry, PointsAtOneAbscissaRepeatTheRow)
