@@ -3,7 +3,10 @@
 // "1", "2" and "3" mark where the three function values lie.
 #pragma once
 
-#include <cstdio>
+#include "console.h"
+#include "reale.h"
+
+#include <cstddef>
 #include <optional>
 
 constexpr int LARGHEZZA = 60; // cells in a row
@@ -11,12 +14,26 @@ constexpr int LARGHEZZA = 60; // cells in a row
 // Column of valore in a row that starts at Ymin with cells intervallo wide: the quotient
 // (valore - Ymin) / intervallo truncated toward zero; none when the quotient is infinite,
 // not a number, or too large for an index. Only columns 0 to 59 are drawn.
-std::optional<int> posiz_punto(float valore, float Ymin, float intervallo);
+inline std::optional<int> posiz_punto(float valore, float Ymin, float intervallo)
+{
+    // Truncation toward zero, not rounding down: a value less than one cell below Ymin
+    // still lands in cell 0.
+    return indice((static_cast<double>(valore) - Ymin) / intervallo);
+}
 
-// Prints "\nX= " with x and a tab, then the 60 cells with the marks of y1, y2 and y3:
+// The longest row: its header with the longest abscissa, then the cells.
+constexpr std::size_t LUNGHEZZA_RIGA = sizeof "\nX= \t" - 1 + LUNGHEZZA_REALE + LARGHEZZA;
+
+// Writes "\nX= " with x and a tab, then the 60 cells with the marks of y1, y2 and y3:
 // "3" shows over "2" and "1", "2" over "1". No line break follows the last cell.
-void disegna_riga(std::FILE *uscita, float x, float y1, float y2, float y3, float Ymin,
-                  float intervallo);
+// Returns the end of the row, at most LUNGHEZZA_RIGA bytes on.
+char *componi_riga(char *testo, float x, float y1, float y2, float y3, float Ymin, float intervallo);
+
+// Prints the row of componi_riga.
+inline void disegna_riga(float x, float y1, float y2, float y3, float Ymin, float intervallo)
+{
+    occupa(componi_riga(spazio(LUNGHEZZA_RIGA), x, y1, y2, y3, Ymin, intervallo));
+}
 
 // Prints the closing line, which also ends the last row.
-void chiudi_grafico(std::FILE *uscita);
+void chiudi_grafico();

@@ -1,16 +1,31 @@
 // Reals on their way out: into an index, into a value range, into the text of an output line.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #if defined(__FAST_MATH__)
 #error "the printed results are exact IEEE 754 arithmetic: build without -ffast-math"
 #endif
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the digits of a number are assembled eight at a time in a little-endian word"
+#endif
 
 // The index that q truncates to toward zero; none when q is not a number
 // or its truncation does not fit in an int.
-std::optional<int> indice(double q);
+inline std::optional<int> indice(double q)
+{
+    // The truncation fits exactly when q lies strictly between the two integers just outside
+    // the range of an int. Both bounds are exact in double, and a NaN fails both tests.
+    constexpr double sotto = std::numeric_limits<int>::min() - 1.0;
+    constexpr double sopra = std::numeric_limits<int>::max() + 1.0;
+    if (q > sotto && q < sopra)
+        return static_cast<int>(q);
+    return std::nullopt;
+}
 
 // Widens [minimo, massimo] to take in v. The tests are strict, so a NaN changes nothing.
 inline void allarga(float v, float &minimo, float &massimo)
@@ -21,12 +36,87 @@ inline void allarga(float v, float &minimo, float &massimo)
         massimo = v;
 }
 
-// The longest text of scrivi_reale: a sign, the 39 integer digits of the largest float,
-// the point and six decimals.
+// The room scrivi_reale needs: a sign, the 39 integer digits of the largest float, the point
+// and six decimals. It may write past the end of its text, within this room.
 constexpr int LUNGHEZZA_REALE = 47;
 
+namespace reale_dettaglio {
+
+// The texts "0000" to "9999", each in a word, the first digit lowest.
+struct Quaterne {
+    std::uint32_t di[10000];
+};
+
+constexpr Quaterne fai_quaterne()
+{
+    Quaterne q{};
+    for (std::uint32_t n = 0; n < 10000; ++n)
+        q.di[n] = ('0' + n / 1000) | ('0' + n / 100 % 10) << 8 | ('0' + n / 10 % 10) << 16 | ('0' + n % 10) << 24;
+    return q;
+}
+
+inline constexpr Quaterne QUATERNE = fai_quaterne();
+
+// The eight digits of n < 10^8 in text, leading zeros included, the first in the lowest byte.
+inline std::uint64_t otto_cifre(std::uint32_t n)
+{
+    return QUATERNE.di[n / 10000] | std::uint64_t{QUATERNE.di[n % 10000]} << 32;
+}
+
+// A point and six digits of n < 10^6 in text, leading zeros included.
+inline std::uint64_t punto_e_sei_cifre(std::uint32_t n)
+{
+    return '.' | std::uint64_t{QUATERNE.di[n / 10000] >> 16} << 8 | std::uint64_t{QUATERNE.di[n % 10000]} << 24;
+}
+
+inline void scrivi_parola(char *testo, std::uint64_t parola) { std::memcpy(testo, &parola, sizeof parola); }
+
+// How many of the eight digits in text of otto_cifre are leading zeros, at most seven.
+inline int zeri_iniziali(std::uint64_t testo)
+{
+    // The lowest bytes are the first digits; the top byte is marked, so that 0 keeps one digit.
+    const std::uint64_t valori = (testo ^ 0x3030303030303030) | std::uint64_t{1} << 56;
+#if defined(__GNUC__)
+    return __builtin_ctzll(valori) / 8;
+#else
+    int zeri = 0;
+    while ((valori >> (8 * zeri) & 0xFF) == 0)
+        ++zeri;
+    return zeri;
+#endif
+}
+
+// printf's own text, for the values too large for the digits above, infinities and NaNs.
+char *scrivi_reale_printf(char *testo, float v);
+
+} // namespace reale_dettaglio
+
 // Writes v as printf("%f") prints it, without a terminator; returns the end of the text.
-char *scrivi_reale(char *testo, float v);
+inline char *scrivi_reale(char *testo, float v)
+{
+    using namespace reale_dettaglio;
+    // A float has 24 significant bits and 10^6 = 2^6 * 15625 adds 14, so the product is exact.
+    // Below 10^8 the whole part has at most eight digits, even once rounded: a float close
+    // enough to 10^8 to round up to it is a whole number and needs no rounding.
+    const double milionesimi = std::fabs(static_cast<double>(v)) * 1e6;
+    if (!(milionesimi < 1e14))
+        return scrivi_reale_printf(testo, v);
+    // Rounded to a whole number in the default rounding mode: a tie to even, as printf breaks it.
+    const auto tutto = static_cast<std::uint64_t>(std::llrint(milionesimi));
+    const auto intero = static_cast<std::uint32_t>(tutto / 1000000);
+    const auto decimali = static_cast<std::uint32_t>(tutto % 1000000);
+
+    if (std::signbit(v))
+        *testo++ = '-'; // also for -0 and for tiny negatives that print as -0.000000
+    // The whole part's eight digits with its leading zeros shifted out. The word may reach
+    // past the last digit: the decimals overwrite that.
+    const std::uint64_t parte_intera = otto_cifre(intero);
+    const int zeri = zeri_iniziali(parte_intera);
+    scrivi_parola(testo, parte_intera >> (8 * zeri));
+    testo += 8 - zeri;
+    scrivi_parola(testo, punto_e_sei_cifre(decimali));
+    return testo + 7;
+}
 
 // Writes a fixed text, without its terminator; returns the end of the text.
 template <std::size_t N>

@@ -70,89 +70,63 @@ INSTANTIATE_TEST_SUITE_P(
         Colonna{"ZeroStepAbove", 6, 5, 0, std::nullopt}),
     [](const testing::TestParamInfo<Colonna> &info) { return info.param.nome; });
 
-// --- disegna_riga and chiudi_grafico: the printed text ---
+// --- componi_riga: the text of a row ---
 
-// What scrivi writes to a stream.
-std::string testo_di(const std::function<void(std::FILE *)> &scrivi)
+std::string riga_di(float x, float y1, float y2, float y3, float Ymin, float intervallo)
 {
-    std::FILE *f = std::tmpfile();
-    if (f == nullptr) {
-        ADD_FAILURE() << "no temporary file";
-        return {};
-    }
-    scrivi(f);
-    std::rewind(f);
-    std::string testo;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        testo += static_cast<char>(c);
-    std::fclose(f);
-    return testo;
+    char testo[LUNGHEZZA_RIGA];
+    return std::string(testo, componi_riga(testo, x, y1, y2, y3, Ymin, intervallo));
 }
 
-TEST(DisegnaRiga, PrintsHeaderAndSixtyCells)
+TEST(ComponiRiga, PrintsHeaderAndSixtyCells)
 {
     const float intervallo = passo(-5.1f, 23.25f);
-    EXPECT_EQ(testo_di([&](std::FILE *f) { disegna_riga(f, 0, 4, -5, 22, -5.1f, intervallo); }),
+    EXPECT_EQ(riga_di(0, 4, -5, 22, -5.1f, intervallo),
               riga("0.000000", {{0, '2'}, {19, '1'}, {57, '3'}}));
 }
 
-TEST(DisegnaRiga, LeavesOutMarksOutsideTheRow)
+TEST(ComponiRiga, LeavesOutMarksOutsideTheRow)
 {
     const float intervallo = passo(-5.1f, 23.25f);
-    EXPECT_EQ(testo_di([&](std::FILE *f) {
-                  disegna_riga(f, 0.1f, 1.8f, -5.1f, 23.25f, -5.1f, intervallo);
-              }),
+    EXPECT_EQ(riga_di(0.1f, 1.8f, -5.1f, 23.25f, -5.1f, intervallo),
               riga("0.100000", {{0, '2'}, {14, '1'}}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, -2, -1.5f, 3e9f, 60, 0, 1); }),
+    EXPECT_EQ(riga_di(-2, -1.5f, 3e9f, 60, 0, 1),
               riga("-2.000000", {}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 1, inf, -inf, nan, 0, 1); }),
+    EXPECT_EQ(riga_di(1, inf, -inf, nan, 0, 1),
               riga("1.000000", {}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 1, 5, 5, 6, 5, 0); }),
+    EXPECT_EQ(riga_di(1, 5, 5, 6, 5, 0),
               riga("1.000000", {}));
 }
 
-TEST(DisegnaRiga, MarkWithoutAColumnLeavesNoTrace)
+TEST(ComponiRiga, MarkWithoutAColumnLeavesNoTrace)
 {
     // Rows one after the other, as a chart draws them: a mark that has no column must not
     // turn up at the column of an earlier mark, of this row or of the row before.
-    EXPECT_EQ(testo_di([](std::FILE *f) {
-                  disegna_riga(f, 0, 10, 20, 30, 0, 1);
-                  disegna_riga(f, 1, 15, nan, inf, 0, 1);
-                  disegna_riga(f, 2, -inf, 25, nan, 0, 1);
-                  disegna_riga(f, 3, 5, 6, 7, 0, 0);
-              }),
+    EXPECT_EQ(riga_di(0, 10, 20, 30, 0, 1) + riga_di(1, 15, nan, inf, 0, 1) +
+                  riga_di(2, -inf, 25, nan, 0, 1) + riga_di(3, 5, 6, 7, 0, 0),
               riga("0.000000", {{10, '1'}, {20, '2'}, {30, '3'}}) + riga("1.000000", {{15, '1'}}) +
                   riga("2.000000", {{25, '2'}}) + riga("3.000000", {}));
 }
 
-TEST(DisegnaRiga, LaterMarksCoverEarlierOnes)
+TEST(ComponiRiga, LaterMarksCoverEarlierOnes)
 {
     // All three in one cell, then each pair in turn.
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 7, 7, 7, 0, 1); }),
+    EXPECT_EQ(riga_di(0, 7, 7, 7, 0, 1),
               riga("0.000000", {{7, '3'}}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 7, 7, 9, 0, 1); }),
+    EXPECT_EQ(riga_di(0, 7, 7, 9, 0, 1),
               riga("0.000000", {{7, '2'}, {9, '3'}}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 7, 9, 7, 0, 1); }),
+    EXPECT_EQ(riga_di(0, 7, 9, 7, 0, 1),
               riga("0.000000", {{7, '3'}, {9, '2'}}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 0, 9, 7, 7, 0, 1); }),
+    EXPECT_EQ(riga_di(0, 9, 7, 7, 0, 1),
               riga("0.000000", {{7, '3'}, {9, '1'}}));
 }
 
-TEST(DisegnaRiga, HeaderCarriesTheWholeAbscissa)
+TEST(ComponiRiga, HeaderCarriesTheWholeAbscissa)
 {
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, -0.0f, 0, 0, 0, 0, 1); }),
+    EXPECT_EQ(riga_di(-0.0f, 0, 0, 0, 0, 1),
               riga("-0.000000", {{0, '3'}}));
-    EXPECT_EQ(testo_di([](std::FILE *f) { disegna_riga(f, 3.4028234663852886e38f, 0, 0, 0, 0, 1); }),
+    EXPECT_EQ(riga_di(3.4028234663852886e38f, 0, 0, 0, 0, 1),
               riga("340282346638528859811704183484516925440.000000", {{0, '3'}}));
-}
-
-TEST(ChiudiGrafico, EndsTheLastRow)
-{
-    EXPECT_EQ(testo_di([](std::FILE *f) {
-                  disegna_riga(f, 0, 1, 2, 3, 0, 1);
-                  chiudi_grafico(f);
-              }),
-              riga("0.000000", {{1, '1'}, {2, '2'}, {3, '3'}}) + CHIUSURA);
 }
 
 } // namespace

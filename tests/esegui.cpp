@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,38 +10,65 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
 constexpr int ATTESA_MS = 10000; // for one prompt, or for the rest of the output
 
+using orologio = std::chrono::steady_clock;
+
 struct Processo {
     pid_t pid;
     int ingresso; // our end of its standard input
-    int uscita;   // our end of its standard output
+    int uscita;   // our end of its standard output, or -1 when it goes elsewhere
+    int errore;   // our end of its standard error
+    orologio::time_point inizio;
 };
 
-Processo avvia(const char *programma)
+// In the child, before the program starts: standard output where verso says.
+void prepara_uscita(const Destinazione &verso, int tubo)
 {
-    int verso[2], da[2];
-    if (pipe(verso) != 0 || pipe(da) != 0)
+    if (verso.chiusa) {
+        close(STDOUT_FILENO);
+    } else if (verso.file != nullptr) {
+        const int fd = open(verso.file, O_WRONLY);
+        if (fd < 0)
+            _exit(126);
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+    } else {
+        dup2(tubo, STDOUT_FILENO);
+    }
+    // Set either way, so that the program does not inherit whatever the test runner has.
+    signal(SIGPIPE, verso.sigpipe_di_norma ? SIG_DFL : SIG_IGN);
+}
+
+Processo avvia(const char *programma, const Destinazione &verso)
+{
+    int verso_in[2], da_out[2], da_err[2];
+    if (pipe(verso_in) != 0 || pipe(da_out) != 0 || pipe(da_err) != 0)
         throw std::runtime_error("pipe");
+    const auto inizio = orologio::now();
     const pid_t pid = fork();
     if (pid < 0)
         throw std::runtime_error("fork");
     if (pid == 0) {
-        dup2(verso[0], STDIN_FILENO);
-        dup2(da[1], STDOUT_FILENO);
-        close(verso[0]);
-        close(verso[1]);
-        close(da[0]);
-        close(da[1]);
+        dup2(verso_in[0], STDIN_FILENO);
+        dup2(da_err[1], STDERR_FILENO);
+        prepara_uscita(verso, da_out[1]);
+        for (int fd : {verso_in[0], verso_in[1], da_out[0], da_out[1], da_err[0], da_err[1]})
+            close(fd);
         execl(programma, programma, static_cast<char *>(nullptr));
         _exit(127);
     }
-    close(verso[0]);
-    close(da[1]);
-    return {pid, verso[1], da[0]};
+    close(verso_in[0]);
+    close(da_out[1]);
+    close(da_err[1]);
+    const bool tubo = !verso.chiusa && verso.file == nullptr;
+    if (!tubo)
+        close(da_out[0]);
+    return {pid, verso_in[1], tubo ? da_out[0] : -1, da_err[0], inizio};
 }
 
 // Reads what is there; false at the end of the output or when nothing came in time.
@@ -73,21 +101,38 @@ void scrivi(int fd, const std::string &testo)
     }
 }
 
+// Waits for the end of the program, killing it when it runs past fine.
+int attendi(pid_t pid, orologio::time_point fine)
+{
+    int stato = 0;
+    while (waitpid(pid, &stato, WNOHANG) == 0) {
+        if (orologio::now() >= fine) {
+            ADD_FAILURE() << "the program did not finish in time";
+            kill(pid, SIGKILL);
+            waitpid(pid, &stato, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return stato;
+}
+
 Esito concludi(Processo &p, Esito esito)
 {
     close(p.ingresso);
-    using orologio = std::chrono::steady_clock;
     const auto fine = orologio::now() + std::chrono::milliseconds(ATTESA_MS);
-    while (orologio::now() < fine && leggi(p.uscita, esito.uscita, ATTESA_MS)) {
+    if (p.uscita >= 0) {
+        while (orologio::now() < fine && leggi(p.uscita, esito.uscita, ATTESA_MS)) {
+        }
+        close(p.uscita);
     }
-    if (orologio::now() >= fine) {
-        ADD_FAILURE() << "the program did not finish in time";
-        kill(p.pid, SIGKILL);
+    const int stato = attendi(p.pid, fine);
+    esito.secondi = std::chrono::duration<double>(orologio::now() - p.inizio).count();
+    while (leggi(p.errore, esito.errore, 0)) {
     }
-    close(p.uscita);
-    int stato = 0;
-    waitpid(p.pid, &stato, 0);
+    close(p.errore);
     esito.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    esito.segnale = WIFSIGNALED(stato) ? WTERMSIG(stato) : 0;
     return esito;
 }
 
@@ -96,7 +141,7 @@ Esito concludi(Processo &p, Esito esito)
 Esito dialogo(const char *programma, const std::vector<Battuta> &battute)
 {
     signal(SIGPIPE, SIG_IGN);
-    Processo p = avvia(programma);
+    Processo p = avvia(programma, {});
     Esito esito;
     for (const Battuta &b : battute) {
         while (!finisce_con(esito.uscita, b.domanda)) {
@@ -111,10 +156,17 @@ Esito dialogo(const char *programma, const std::vector<Battuta> &battute)
     return concludi(p, esito);
 }
 
-Esito esegui(const char *programma, const std::string &ingresso)
+Esito esegui(const char *programma, const std::string &ingresso, const Destinazione &verso)
 {
     signal(SIGPIPE, SIG_IGN);
-    Processo p = avvia(programma);
+    Processo p = avvia(programma, verso);
+    Esito esito;
+    if (p.uscita >= 0 && verso.basta != SIZE_MAX) {
+        while (esito.uscita.size() < verso.basta && leggi(p.uscita, esito.uscita, ATTESA_MS)) {
+        }
+        close(p.uscita);
+        p.uscita = -1;
+    }
     scrivi(p.ingresso, ingresso);
-    return concludi(p, Esito{});
+    return concludi(p, esito);
 }

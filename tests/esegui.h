@@ -1,12 +1,16 @@
 // Runs a built program over pipes, as a user at a console would.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 struct Esito {
-    std::string uscita; // all of standard output
+    std::string uscita; // all of standard output that was read
+    std::string errore; // all of standard error
     int stato = -1;     // exit status, or -1 when the program did not exit normally
+    int segnale = 0;    // the signal that ended the program, or 0
+    double secondi = 0; // from the start until the program ended
 };
 
 // One exchange: wait until the output so far ends with domanda, then type risposta.
@@ -19,5 +23,14 @@ struct Battuta {
 // a few seconds is a test failure. Standard input is closed after the last reply.
 Esito dialogo(const char *programma, const std::vector<Battuta> &battute);
 
+// Where standard output goes, when not to a pipe that is read to its end.
+struct Destinazione {
+    const char *file = nullptr;      // to this file instead, opened for writing
+    bool chiusa = false;             // closed before the program starts
+    std::size_t basta = SIZE_MAX;    // the pipe's reader goes away once it has this many
+                                     // bytes, before the input is given
+    bool sigpipe_di_norma = false;   // SIGPIPE at its default; otherwise ignored
+};
+
 // Gives the whole of ingresso at once, then closes standard input.
-Esito esegui(const char *programma, const std::string &ingresso);
+Esito esegui(const char *programma, const std::string &ingresso, const Destinazione &verso = {});

@@ -87,6 +87,7 @@ TEST_P(Ostrel, PrintsTheWholeRun)
     const Corsa &c = GetParam();
     const Esito esito = esegui(OSTREL, c.ingresso);
     EXPECT_EQ(esito.uscita, c.uscita());
+    EXPECT_EQ(esito.errore, "");
     EXPECT_EQ(esito.stato, 0);
 }
 

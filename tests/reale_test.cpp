@@ -84,6 +84,10 @@ TEST(ScriviReale, WritesTheTextsWorthKnowing)
         {-1.8f, "-1.800000"},
         {23.25f, "23.250000"},
         {1000.02f, "1000.020020"},
+        {0.99999994f, "1.000000"},           // the decimals carry into the whole part
+        {99999.9921875f, "99999.992188"},    // a tie at five digits, to even upwards
+        {99999992.0f, "99999992.000000"},    // the largest with eight digits before the point
+        {100000000.0f, "100000000.000000"},
         {9007199254.0f, "9007199232.000000"},
         {3.4028234663852886e38f, "340282346638528859811704183484516925440.000000"},
         {-3.4028234663852886e38f, "-340282346638528859811704183484516925440.000000"},
@@ -120,8 +124,8 @@ TEST(ScriviReale, MatchesPrintfAcrossAllFloats)
 
 TEST(ScriviReale, MatchesPrintfNearTheEdgeOfTheFastPath)
 {
-    // Around 2^32, where the digit-by-digit path hands over to printf.
-    for (float v = 4.28e9f; v < 4.31e9f; v = std::nextafter(v, 1e10f)) {
+    // Around 10^8, where the digits worked out here hand over to printf.
+    for (float v = 9.9e7f; v < 1.01e8f; v = std::nextafter(v, 1e10f)) {
         ASSERT_EQ(scritto(v), stampato(v)) << v;
         ASSERT_EQ(scritto(-v), stampato(-v)) << -v;
     }

@@ -62,6 +62,7 @@ Parti corsa(const std::string &punti)
 {
     const Esito esito = esegui(VANDRY, punti);
     EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.errore, "");
     Parti p = parti(esito.uscita);
     EXPECT_EQ(p.tabella.size(), 100u);
     EXPECT_EQ(p.righe.size(), 101u);
@@ -262,6 +263,7 @@ TEST_P(VandryArresto, StopsWithStatus255)
 {
     const Esito esito = esegui(VANDRY, GetParam().ingresso);
     EXPECT_EQ(esito.uscita, GetParam().uscita);
+    EXPECT_EQ(esito.errore, "");
     EXPECT_EQ(esito.stato, 255);
 }
 

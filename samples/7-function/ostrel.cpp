@@ -4,7 +4,8 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdio>
+
+const char PROGRAMMA[] = "ostrel";
 
 // Each value is worked out in double from the float x, the product first.
 float f1(float x) { return static_cast<float>(static_cast<double>(x) * -22 + 4); }
@@ -20,9 +21,8 @@ static float ascissa(std::int64_t I) { return static_cast<float>(static_cast<dou
 
 static void stampa_tabella(float x, float y1, float y2, float y3)
 {
-    // Assembled by hand and written in one call: on a wide interval this is the hot path.
-    char linea[4 * LUNGHEZZA_REALE + sizeof "\t le tre funzioni =  \t\t\n"];
-    char *p = scrivi_reale(linea, x);
+    // Assembled by hand: on a wide interval this is the hot path.
+    char *p = scrivi_reale(spazio(4 * LUNGHEZZA_REALE + sizeof "\t le tre funzioni =  \t\t\n"), x);
     p = scrivi_testo(p, "\t le tre funzioni =  ");
     p = scrivi_reale(p, y1);
     p = scrivi_testo(p, "\t");
@@ -30,17 +30,16 @@ static void stampa_tabella(float x, float y1, float y2, float y3)
     p = scrivi_testo(p, "\t");
     p = scrivi_reale(p, y3);
     p = scrivi_testo(p, "\n");
-    std::fwrite(linea, 1, static_cast<std::size_t>(p - linea), stdout);
+    occupa(p);
 }
 
 int main(int, char **)
 {
-    // The count of reals read is not looked at: an end that is not read stays 0.
+    // An end that the read does not deliver stays 0.
     float X1 = 0, X2 = 0;
-    std::printf("\n dammi l'intervallo X1 e X2 come due numeri float\t");
-    std::fflush(stdout);
-    [[maybe_unused]] const int letti = std::scanf("%f%f", &X1, &X2);
-    std::printf("\n intervallo considerato  %f  %f\n", X1, X2);
+    stampa("\n dammi l'intervallo X1 e X2 come due numeri float\t");
+    leggi(X1, X2);
+    stampa("\n intervallo considerato  %f  %f\n", X1, X2);
 
     const int I1 = numero_campione(X1);
     const int I2 = numero_campione(X2);
@@ -57,14 +56,14 @@ int main(int, char **)
         allarga(y3, Ymin, Ymax);
         stampa_tabella(x, y1, y2, y3);
     }
-    std::printf("\nIl min e il max sono   %f  %f\n", Ymin, Ymax);
+    stampa("\nIl min e il max sono   %f  %f\n", Ymin, Ymax);
 
     // Rounded to float here: the column of the upper end depends on which way it went.
     const auto intervallo = static_cast<float>((static_cast<double>(Ymax) - Ymin) / LARGHEZZA);
     for (std::int64_t I = I1; I <= I2; ++I) {
         const float x = ascissa(I);
-        disegna_riga(stdout, x, f1(x), static_cast<float>(f2(x)), f3(x), Ymin, intervallo);
+        disegna_riga(x, f1(x), static_cast<float>(f2(x)), f3(x), Ymin, intervallo);
     }
-    chiudi_grafico(stdout);
+    chiudi_grafico();
     return 0;
 }

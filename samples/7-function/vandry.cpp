@@ -2,8 +2,9 @@
 #include "chart.h"
 #include "reale.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+const char PROGRAMMA[] = "vandry";
 
 // The three points: main reads them, the sides read them at every evaluation.
 float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
@@ -13,8 +14,8 @@ float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
 double retta(float p1, float q1, float p2, float q2, float t)
 {
     if (p1 == p2 && q1 == q2) {
-        std::printf("\npunti coincidenti");
-        std::exit(-1); // exit flushes standard output, this message included
+        stampa("\npunti coincidenti");
+        std::exit(-1); // the console hands out all it holds at the exit, this message included
     }
     // A vertical side divides by zero: the value is infinite, or NaN at t == p1, and goes on.
     const double pendenza = (static_cast<double>(q2) - q1) / (static_cast<double>(p2) - p1);
@@ -25,12 +26,11 @@ double f1(float x) { return retta(X1, Y1, X2, Y2, x); }
 double f2(float x) { return retta(X3, Y3, X2, Y2, x); } // anchored at point 3
 double f3(float x) { return retta(X1, Y1, X3, Y3, x); }
 
-// The count of reals read is not looked at: a coordinate that is not read keeps its value.
+// A coordinate that the read does not deliver keeps its value.
 static void leggi_punto(const char *domanda, float &X, float &Y)
 {
-    std::fputs(domanda, stdout);
-    std::fflush(stdout);
-    [[maybe_unused]] const int letti = std::scanf("%f%f", &X, &Y);
+    stampa("%s", domanda);
+    leggi(X, Y);
 }
 
 static float avanza(float x, float deltaX) { return static_cast<float>(static_cast<double>(x) + deltaX); }
@@ -47,11 +47,11 @@ int main(int, char **)
     allarga(X3, Xmin, Xmax);
     allarga(Y2, Ymin, Ymax);
     allarga(Y3, Ymin, Ymax);
-    std::printf("\n minX  %f maxX %f minY %f maxY %f", Xmin, Xmax, Ymin, Ymax);
+    stampa("\n minX  %f maxX %f minY %f maxY %f", Xmin, Xmax, Ymin, Ymax);
 
     const auto deltaX = static_cast<float>((static_cast<double>(Xmax) - Xmin) / 100);
     const auto deltaY = static_cast<float>((static_cast<double>(Ymax) - Ymin) / LARGHEZZA);
-    std::printf("\n deltaX e Y  %f   %f\n", deltaX, deltaY);
+    stampa("\n deltaX e Y  %f   %f\n", deltaX, deltaY);
 
     // The abscissa is accumulated in float, so rounding errors add up along the rows.
     float x = Xmin;
@@ -61,7 +61,7 @@ int main(int, char **)
         const double y3 = f3(x);
         const double y2 = f2(x);
         const double y1 = f1(x);
-        std::printf("\n %f  %f %f  %f ", x, y1, y2, y3);
+        stampa("\n %f  %f %f  %f ", x, y1, y2, y3);
         x = avanza(x, deltaX);
     }
 
@@ -71,9 +71,9 @@ int main(int, char **)
         const auto YY1 = static_cast<float>(f1(x));
         const auto YY2 = static_cast<float>(f2(x));
         const auto YY3 = static_cast<float>(f3(x));
-        disegna_riga(stdout, x, YY1, YY2, YY3, Ymin, deltaY);
+        disegna_riga(x, YY1, YY2, YY3, Ymin, deltaY);
         x = avanza(x, deltaX);
     }
-    chiudi_grafico(stdout);
+    chiudi_grafico();
     return 0;
 }

@@ -1,0 +1,77 @@
+#include "console.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace console_dettaglio;
+
+namespace {
+
+[[noreturn]] void fallita()
+{
+    const int e = errno;
+    std::fprintf(stderr, "%s: standard output: %s\n", PROGRAMMA, e != 0 ? std::strerror(e) : "write error");
+    // Not exit: this may run inside it, and nothing held is worth another failed write.
+    std::_Exit(1);
+}
+
+// The last of the program's output, and the close that reports a write stdio held back.
+struct Chiusura {
+    // The blocks held here are stdio's buffer: stdio passes them on as they come.
+    Chiusura() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
+    ~Chiusura()
+    {
+        scarica();
+        errno = 0;
+        if (std::fclose(stdout) != 0)
+            fallita();
+    }
+} chiusura;
+
+} // namespace
+
+void console_dettaglio::scarica()
+{
+    errno = 0;
+    if (pieno != 0 && std::fwrite(blocco, 1, pieno, stdout) != pieno)
+        fallita();
+    pieno = 0;
+}
+
+void stampa(const char *formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    std::va_list copia;
+    va_copy(copia, valori);
+    const std::size_t libero = CAPIENZA - pieno;
+    const int n = std::vsnprintf(blocco + pieno, libero, formato, valori);
+    if (n >= 0 && static_cast<std::size_t>(n) < libero) {
+        pieno += static_cast<std::size_t>(n);
+    } else {
+        // Too long for the free room: what is held goes first, then the text straight to stdio.
+        scarica();
+        errno = 0;
+        if (std::vfprintf(stdout, formato, copia) < 0)
+            fallita();
+    }
+    va_end(copia);
+    va_end(valori);
+}
+
+void svuota()
+{
+    scarica();
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        fallita();
+}
+
+void leggi(float &a, float &b)
+{
+    svuota();
+    [[maybe_unused]] const int letti = std::scanf("%f%f", &a, &b);
+}
