@@ -1,6 +1,7 @@
 // Reals on their way out: into an index, into a value range, into the text of an output line.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,9 @@
 
 #if defined(__FAST_MATH__)
 #error "the printed results are exact IEEE 754 arithmetic: build without -ffast-math"
+#endif
+#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error "float arithmetic here carries more precision than the type (FLT_EVAL_METHOD is not 0, as with x87): build for SSE2 or another FPU that rounds each operation to its type"
 #endif
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the digits of a number are assembled eight at a time in a little-endian word"
