@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -85,6 +88,119 @@ TEST(Console, TextsLongerThanTheFreeRoomKeepTheirPlace)
                   scrivi("d");
               }),
               quasi_pieno + "bbbbbbbbbb" + lungo + "d");
+}
+
+// --- At the edge of the buffer: the free room from none to a little more than a text needs ---
+
+// Leaves exactly libero bytes of the buffer free, with filler held before them.
+void riempi(const std::string &filler)
+{
+    svuota();
+    scrivi(filler);
+}
+
+std::string filler_per(std::size_t libero) { return std::string(CAPIENZA - libero, 'a'); }
+
+// What came out after the filler, which must have come out whole first. Only the rest is
+// compared, so that a failure does not print the 64 KiB before it.
+std::string dopo(const std::string &uscita, const std::string &filler)
+{
+    if (uscita.compare(0, filler.size(), filler) != 0) {
+        ADD_FAILURE() << "the filler did not come out whole";
+        return uscita;
+    }
+    return uscita.substr(filler.size());
+}
+
+// The buffer never holds more than it has room for: a byte past it would land on
+// whatever lies beyond, and the free-room test would wrap around from then on.
+void entro_il_blocco() { EXPECT_LE(console_dettaglio::pieno, CAPIENZA); }
+
+TEST(ConsoleBordo, RoomGivenIsRoomThatIsThere)
+{
+    for (std::size_t libero : {0u, 1u, 2u, 111u, 112u, 113u})
+        for (std::size_t n : {libero - 1, libero, libero + 1}) {
+            if (n == 0 || n > CAPIENZA)
+                continue;
+            const std::string filler = filler_per(libero);
+            const std::string testo(n, 'b');
+            const std::string uscita = catturato([&] {
+                riempi(filler);
+                char *p = spazio(n);
+                EXPECT_LE(p + n, console_dettaglio::blocco + CAPIENZA) << libero << " free, " << n;
+                testo.copy(p, n);
+                occupa(p + n);
+                entro_il_blocco();
+                scrivi("z");
+            });
+            EXPECT_EQ(dopo(uscita, filler), testo + "z") << libero << " free, " << n << " written";
+        }
+}
+
+TEST(ConsoleBordo, StampaKeepsTheLastByteOfATextThatFillsTheRoom)
+{
+    // vsnprintf ends what it writes with a terminator, which takes the place of the last
+    // byte of a text exactly as long as the free room.
+    for (std::size_t libero : {1u, 2u, 40u})
+        for (std::size_t n : {libero - 1, libero, libero + 1}) {
+            const std::string filler = filler_per(libero);
+            // Its last byte differs from the others, so that losing it shows.
+            const std::string testo = n > 0 ? std::string(n - 1, 'c') + "d" : "";
+            const std::string uscita = catturato([&] {
+                riempi(filler);
+                stampa("%s", testo.c_str());
+                entro_il_blocco();
+                scrivi("z");
+            });
+            EXPECT_EQ(dopo(uscita, filler), testo + "z") << libero << " free, " << n << " printed";
+        }
+}
+
+TEST(ConsoleBordo, LongestRowComesOutWholeAtEveryFreeRoom)
+{
+    // The widest abscissa there is, -FLT_MAX in 47 characters, makes the longest row.
+    const std::string piu_lunga = riga("-340282346638528859811704183484516925440.000000", {{0, '1'}, {59, '2'}});
+    ASSERT_EQ(piu_lunga.size(), LUNGHEZZA_RIGA);
+    for (std::size_t libero = 0; libero <= LUNGHEZZA_RIGA + 1; ++libero) {
+        const std::string filler = filler_per(libero);
+        const std::string uscita = catturato([&] {
+            riempi(filler);
+            disegna_riga(-FLT_MAX, 0, 59, 70, 0, 1);
+            entro_il_blocco();
+            chiudi_grafico();
+        });
+        EXPECT_EQ(dopo(uscita, filler), piu_lunga + CHIUSURA) << libero << " free";
+    }
+}
+
+// --- Failed writes that show late: on the long path of stampa, and at the close ---
+
+TEST(ConsoleGuastoDeathTest, FailedLongPrintEndsTheProgram)
+{
+    // Longer than the whole buffer, so stampa hands it to stdio directly.
+    const std::string lungo(2 * CAPIENZA, 'e');
+    EXPECT_EXIT(
+        {
+            svuota();
+            const int pieno = open("/dev/full", O_WRONLY);
+            dup2(pieno, STDOUT_FILENO);
+            stampa("%s", lungo.c_str());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "^chart_test: standard output: No space left on device\n$");
+}
+
+TEST(ConsoleGuastoDeathTest, FailedCloseEndsTheProgram)
+{
+    // All is out; then the descriptor goes behind stdio's back, so the only write error
+    // left is the one that the close reports, as a quota or a network file system may.
+    EXPECT_EXIT(
+        {
+            svuota();
+            close(STDOUT_FILENO);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^chart_test: standard output: Bad file descriptor\n$");
 }
 
 TEST(ChiudiGrafico, EndsTheLastRow)
