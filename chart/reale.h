@@ -12,10 +12,7 @@
 #error "the printed results are exact IEEE 754 arithmetic: build without -ffast-math"
 #endif
 #if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
-#error "float arithmetic here carries more precision than the type (FLT_EVAL_METHOD is not 0, as with x87): build for SSE2 or another FPU that rounds each operation to its type"
-#endif
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-#error "the digits of a number are assembled eight at a time in a little-endian word"
+#error "float arithmetic here carries more precision than the type (FLT_EVAL_METHOD is not 0, as with x87), which prints other digits: on i386 build with -msse2 -mfpmath=sse (the project's CMake does), elsewhere for an FPU that rounds each operation to its type"
 #endif
 
 // The index that q truncates to toward zero; none when q is not a number
@@ -73,7 +70,17 @@ inline std::uint64_t punto_e_sei_cifre(std::uint32_t n)
     return '.' | std::uint64_t{QUATERNE.di[n / 10000] >> 16} << 8 | std::uint64_t{QUATERNE.di[n % 10000]} << 24;
 }
 
-inline void scrivi_parola(char *testo, std::uint64_t parola) { std::memcpy(testo, &parola, sizeof parola); }
+// Stores the eight bytes of a word of text, its lowest byte first, whatever the machine's
+// byte order: this is the one place that depends on it.
+inline void scrivi_parola(char *testo, std::uint64_t parola)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(testo, &parola, sizeof parola); // the machine's own order: one store
+#else
+    for (int i = 0; i < 8; ++i)
+        testo[i] = static_cast<char>(parola >> (8 * i));
+#endif
+}
 
 // How many of the eight digits in text of otto_cifre are leading zeros, at most seven.
 inline int zeri_iniziali(std::uint64_t testo)

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,12 @@ Processo avvia(const char *programma, const Destinazione &verso)
     int verso_in[2], da_out[2], da_err[2];
     if (pipe(verso_in) != 0 || pipe(da_out) != 0 || pipe(da_err) != 0)
         throw std::runtime_error("pipe");
+    // Through the emulator, when the program is built for another machine.
+    std::vector<const char *> comando;
+    for (const char *const *parola = EMULATORE; *parola != nullptr; ++parola)
+        comando.push_back(*parola);
+    comando.push_back(programma);
+    comando.push_back(nullptr);
     const auto inizio = orologio::now();
     const pid_t pid = fork();
     if (pid < 0)
@@ -59,7 +66,7 @@ Processo avvia(const char *programma, const Destinazione &verso)
         prepara_uscita(verso, da_out[1]);
         for (int fd : {verso_in[0], verso_in[1], da_out[0], da_out[1], da_err[0], da_err[1]})
             close(fd);
-        execl(programma, programma, static_cast<char *>(nullptr));
+        execvp(comando[0], const_cast<char *const *>(comando.data()));
         _exit(127);
     }
     close(verso_in[0]);

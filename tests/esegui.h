@@ -1,6 +1,8 @@
 // Runs a built program over pipes, as a user at a console would.
 #pragma once
 
+#include "programmi.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -94,11 +94,15 @@ TEST(ScriviReale, WritesTheTextsWorthKnowing)
         {inf, "inf"},
         {-inf, "-inf"},
         {nan, "nan"},
-        {-nan, "-nan"},
+        // Widened to double for printing, a NaN keeps its sign on most machines, but RISC-V
+        // and MIPS make a new one, without it: only printf's own text is expected here.
+        {-nan, nullptr},
     };
     for (const auto &c : casi) {
-        EXPECT_EQ(scritto(c.v), c.testo);
-        EXPECT_EQ(scritto(c.v), stampato(c.v)); // the literal above is this platform's printf
+        if (c.testo != nullptr) {
+            EXPECT_EQ(scritto(c.v), c.testo);
+        }
+        EXPECT_EQ(scritto(c.v), stampato(c.v));
     }
 }
 

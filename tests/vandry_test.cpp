@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,6 +82,18 @@ std::string riga_a(const Parti &p, const std::string &x)
 }
 
 std::string celle(const std::string &riga) { return riga.substr(riga.size() - 60); }
+
+// The text of the NaN that this machine makes for a vertical side at its own abscissa, from
+// the side's infinite slope times zero. IEEE 754 leaves its sign to the machine: x86 sets
+// it, Arm, POWER, RISC-V and others leave it clear, and software floating point (armel)
+// takes it from the infinity's sign.
+std::string nan_della_macchina(double pendenza)
+{
+    volatile double infinito = pendenza, zero = 0;
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%f", infinito * zero);
+    return testo;
+}
 
 // --- Triangles that complete a run ---
 
@@ -213,7 +227,7 @@ TEST(Vandry, VerticalSideGivesInfinitiesAndNaN)
     const Parti p = corsa("1 0 1 2 3 0");
     EXPECT_EQ(p.testa, testa("1.000000", "3.000000", "0.000000", "2.000000", "0.020000", "0.033333"));
     ASSERT_GE(p.tabella.size(), 2u);
-    EXPECT_EQ(p.tabella[0], tabella("1.000000", "-nan", "2.000000", "0.000000")); // this platform's text
+    EXPECT_EQ(p.tabella[0], tabella("1.000000", nan_della_macchina(HUGE_VAL), "2.000000", "0.000000"));
     EXPECT_EQ(p.tabella[1], tabella("1.020000", "inf", "1.980000", "0.000000"));
     ASSERT_GE(p.righe.size(), 2u);
     EXPECT_EQ(p.righe[0], riga("1.000000", {{0, '3'}, {59, '2'}}));
@@ -237,11 +251,13 @@ TEST(Vandry, MarkWithoutAColumnIsNeverDrawn)
 
 TEST(Vandry, PointsAtOneAbscissaRepeatTheRow)
 {
-    // deltaX is 0: every row is at x = 2, where both vertical sides are undefined.
+    // deltaX is 0: every row is at x = 2, where all three sides are vertical and undefined.
+    // The second side's slope, (1 - 3) / 0, is the one that is minus infinity.
     const Parti p = corsa("2 0 2 1 2 3");
     EXPECT_EQ(p.testa, testa("2.000000", "2.000000", "0.000000", "3.000000", "0.000000", "0.050000"));
     for (const std::string &t : p.tabella)
-        EXPECT_EQ(t, tabella("2.000000", "-nan", "-nan", "-nan"));
+        EXPECT_EQ(t, tabella("2.000000", nan_della_macchina(HUGE_VAL), nan_della_macchina(-HUGE_VAL),
+                             nan_della_macchina(HUGE_VAL)));
     for (const std::string &r : p.righe)
         EXPECT_EQ(r, riga("2.000000", {}));
 }
