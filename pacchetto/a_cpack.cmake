@@ -1,0 +1,13 @@
+# Read by cpack before it makes a package.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  # CPack would quietly leave Depends empty without the tool that reads it off the binaries.
+  find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(NOT DPKG_SHLIBDEPS)
+    message(FATAL_ERROR "making the Debian package needs dpkg-shlibdeps, which takes Depends "
+      "from the programs themselves: apt-get install dpkg-dev")
+  endif()
+  # Every file in the package, and the package itself, dated from the release.
+  if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_FUNZIONI_EPOCA})
+  endif()
+endif()
