@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -209,51 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- A run longer than the output buffer ---
 
-// ostrel's output for an interval of I1 to I2 tenths, printed the plain way: printf for every
-// number, the functions and the column written out from their definitions.
-std::string come_printf(const std::string &X1, const std::string &X2, int I1, int I2)
-{
-    const auto testo = [](float v) {
-        char t[64];
-        std::snprintf(t, sizeof t, "%f", static_cast<double>(v));
-        return std::string(t);
-    };
-    const auto valori = [](int I, float y[3]) {
-        const auto x = static_cast<float>(I / 10.0);
-        y[0] = static_cast<float>(x * -22.0 + 4);
-        y[1] = static_cast<float>(-5.0 - x);
-        y[2] = static_cast<float>(x * 12.5 + 22);
-        return x;
-    };
-    Corsa c{"", "", eco(X1, X2), {}, "", {}};
-    float Ymin = 0, Ymax = 0, y[3];
-    for (int I = I1; I <= I2; ++I) {
-        const float x = valori(I, y);
-        for (float v : y) {
-            Ymin = v < Ymin ? v : Ymin;
-            Ymax = v > Ymax ? v : Ymax;
-        }
-        c.tabella.push_back(tabella(testo(x), testo(y[0]), testo(y[1]), testo(y[2])));
-    }
-    c.estremi = estremi(testo(Ymin), testo(Ymax));
-    const auto passo = static_cast<float>((static_cast<double>(Ymax) - Ymin) / 60);
-    for (int I = I1; I <= I2; ++I) {
-        const float x = valori(I, y);
-        std::vector<std::pair<int, char>> segni;
-        for (int k = 0; k < 3; ++k) {
-            const double q = (static_cast<double>(y[k]) - Ymin) / passo;
-            if (q > -1 && q < 60)
-                segni.push_back({static_cast<int>(q), static_cast<char>('1' + k)});
-        }
-        c.righe.push_back(riga(testo(x), segni));
-    }
-    return c.uscita();
-}
-
 TEST(OstrelLungo, RowsAcrossTheEdgeOfTheBufferComeOutWhole)
 {
+    // The expected text comes from the plain form of the program (bench/ostrel-letterale.cpp),
+    // a printf for every number and every cell straight into stdio, with no buffer of its own.
+    // It prints what the text says on the run worked out above.
+    EXPECT_EQ(esegui(LETTERALE, "0 0.1\n").uscita, ZERO_UN_DECIMO.uscita());
+
     // 506 samples, about 70 KB: the chart pass meets the end of the output buffer.
-    const std::string atteso = come_printf("50.000000", "100.500000", 500, 1005);
+    const std::string atteso = esegui(LETTERALE, "50 100.5\n").uscita;
     // The edge falls inside a chart row, past its start: that row does not fit the room left.
     const std::size_t inizio = atteso.rfind("\nX= ", CAPIENZA - 1);
     ASSERT_NE(inizio, std::string::npos);
