@@ -112,8 +112,10 @@ inline char *scrivi_reale(char *testo, float v)
     const double milionesimi = std::fabs(static_cast<double>(v)) * 1e6;
     if (!(milionesimi < 1e14))
         return scrivi_reale_printf(testo, v);
-    // Rounded to a whole number in the default rounding mode: a tie to even, as printf breaks it.
-    const auto tutto = static_cast<std::uint64_t>(std::llrint(milionesimi));
+    // Rounded to a whole number in the default rounding mode, a tie to even as printf breaks
+    // it: below 2^52, adding 2^52 leaves no bit for a fraction, and taking it away is exact.
+    // llrint would round the same, but it is a call into libm on many machines.
+    const auto tutto = static_cast<std::uint64_t>(static_cast<std::int64_t>((milionesimi + 0x1p52) - 0x1p52));
     const auto intero = static_cast<std::uint32_t>(tutto / 1000000);
     const auto decimali = static_cast<std::uint32_t>(tutto % 1000000);
 

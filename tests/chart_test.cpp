@@ -119,6 +119,20 @@ TEST(ComponiRiga, LaterMarksCoverEarlierOnes)
               riga("0.000000", {{7, '3'}, {9, '1'}}));
 }
 
+TEST(ComponiRiga, WritesNothingPastTheLongestRow)
+{
+    // The widest abscissa fills the row's whole room; marks at column 60 and beyond would
+    // land just past it, on bytes that the next text overwrites in a whole run.
+    char testo[LUNGHEZZA_RIGA + 64];
+    const std::string sentinella(64, '#');
+    for (const float y : {60.0f, 61.0f, 123.0f}) {
+        sentinella.copy(testo + LUNGHEZZA_RIGA, sentinella.size());
+        const char *fine = componi_riga(testo, -3.4028234663852886e38f, 0, y, y, 0, 1);
+        EXPECT_EQ(fine, testo + LUNGHEZZA_RIGA) << y;
+        EXPECT_EQ(std::string(testo + LUNGHEZZA_RIGA, sentinella.size()), sentinella) << y;
+    }
+}
+
 TEST(ComponiRiga, HeaderCarriesTheWholeAbscissa)
 {
     EXPECT_EQ(riga_di(-0.0f, 0, 0, 0, 0, 1),

@@ -148,6 +148,17 @@ TEST(Vandry, SidesAreEvaluatedSlopeFirstFromTheirFirstPoint)
     EXPECT_EQ(q.tabella[1], tabella("0.050000", "0.010000", "1732499998.264230", "11666666.840514"));
 }
 
+TEST(Vandry, SideIsAProductThenASumNeverFused)
+{
+    // The slopes 3333333333.3333335 and 2857143003.428571 times x = 1.6100003719, each
+    // product rounded to double before 1e10 is added: 15366667906.443279 and
+    // 14600001298.185722. A fused multiply-add, which rounds once, prints ...277 and ...720;
+    // only machines that have one (arm64, ppc64el, riscv64, s390x) can show it.
+    const Parti p = corsa("0 1e10 3 2e10 7 3e10");
+    ASSERT_GE(p.tabella.size(), 24u);
+    EXPECT_EQ(p.tabella[23], tabella("1.610000", "15366667906.443279", "16525000573.992554", "14600001298.185722"));
+}
+
 TEST(Vandry, DeltaXIsWorkedOutInDouble)
 {
     // The width 9.9 - (-0.1) is 9.9999996 in double and gives deltaX = 0.0999999940, one ulp
