@@ -1,4 +1,8 @@
 # Read by cpack before it makes a package.
+if(DEFINED CPACK_INSTALLED_DIRECTORIES)
+  message(FATAL_ERROR "the source archive is the commit, made by git archive: "
+    "cmake --build . --target sorgenti")
+endif()
 if(CPACK_GENERATOR STREQUAL "DEB")
   # CPack would quietly leave Depends empty without the tool that reads it off the binaries.
   find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)

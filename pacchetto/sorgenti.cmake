@@ -1,0 +1,30 @@
+# Makes ARCHIVIO, the source archive: the files of the commit checked out in SORGENTI, under
+# the folder NOME/, as git archive gives them, whatever the path of the checkout and whatever
+# else lies in it. .gitattributes leaves .ci/ out: CI's scripts work on a git checkout.
+# Fails when there is no commit to take the files from.
+#   cmake -DGIT=... -DSORGENTI=... -DNOME=... -DARCHIVIO=... -P sorgenti.cmake
+function(git risultato)
+  execute_process(COMMAND ${GIT} -C ${SORGENTI} ${ARGN}
+    OUTPUT_VARIABLE uscita ERROR_VARIABLE errore RESULT_VARIABLE esito)
+  if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "the source archive is made from a git checkout with a commit, and "
+      "${SORGENTI} is none: git ${ARGN} says ${errore}")
+  endif()
+  string(STRIP "${uscita}" uscita)
+  set(${risultato} "${uscita}" PARENT_SCOPE)
+endfunction()
+
+git(commit rev-parse --verify HEAD^{commit})
+git(cambiati status --porcelain --untracked-files=no)
+if(NOT cambiati STREQUAL "")
+  message(WARNING "files differ from the commit; the source archive holds the commit:\n${cambiati}")
+endif()
+git(nulla archive --format=tar.gz --prefix=${NOME}/ --output=${ARCHIVIO} HEAD)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tzf ${ARCHIVIO}
+  OUTPUT_VARIABLE contenuto RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0 OR NOT contenuto MATCHES "${NOME}/CMakeLists.txt")
+  file(REMOVE ${ARCHIVIO})
+  message(FATAL_ERROR "the source archive came out without the sources: ${contenuto}")
+endif()
+message(STATUS "${ARCHIVIO}: commit ${commit}")
