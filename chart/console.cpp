@@ -12,10 +12,18 @@ namespace {
 
 [[noreturn]] void fallita()
 {
-    const int e = errno;
+    const int e = errore_di_scrittura();
     std::fprintf(stderr, "%s: standard output: %s\n", PROGRAMMA, e != 0 ? std::strerror(e) : "write error");
     // Not exit: this may run inside it, and nothing held is worth another failed write.
     std::_Exit(1);
+}
+
+// A write to stdout has failed when its result says so, or when the stream's own error state
+// does: mingw-w64's vfprintf returns success after the write under it failed.
+void verifica(bool riuscita)
+{
+    if (!riuscita || std::ferror(stdout))
+        fallita();
 }
 
 // The last of the program's output, and the close that reports a write stdio held back.
@@ -36,8 +44,8 @@ struct Chiusura {
 void console_dettaglio::scarica()
 {
     errno = 0;
-    if (pieno != 0 && std::fwrite(blocco, 1, pieno, stdout) != pieno)
-        fallita();
+    if (pieno != 0)
+        verifica(std::fwrite(blocco, 1, pieno, stdout) == pieno);
     pieno = 0;
 }
 
@@ -55,8 +63,7 @@ void stampa(const char *formato, ...)
         // Too long for the free room: what is held goes first, then the text straight to stdio.
         scarica();
         errno = 0;
-        if (std::vfprintf(stdout, formato, copia) < 0)
-            fallita();
+        verifica(std::vfprintf(stdout, formato, copia) >= 0);
     }
     va_end(copia);
     va_end(valori);
@@ -66,8 +73,7 @@ void svuota()
 {
     scarica();
     errno = 0;
-    if (std::fflush(stdout) != 0)
-        fallita();
+    verifica(std::fflush(stdout) == 0);
 }
 
 void leggi(float &a, float &b)

@@ -15,6 +15,9 @@ namespace console_dettaglio {
 inline char blocco[CAPIENZA];
 inline std::size_t pieno = 0;
 void scarica();
+// The errno of a write that has failed, as the platform's C library tells it: one source
+// file for each platform.
+int errore_di_scrittura();
 } // namespace console_dettaglio
 
 // Room for n more bytes, n at most CAPIENZA: write them from the pointer returned, then pass

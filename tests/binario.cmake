@@ -1,48 +1,76 @@
-# Fails unless the built program PROGRAMMA has the property CONTROLLO, read off the ELF file
-# itself with READELF, whatever flags were meant to give it:
-#   librerie      it needs the C library alone: no libstdc++, libgcc_s or libm
+# Fails unless the built program PROGRAMMA has the property CONTROLLO, read off the file
+# itself, whatever flags were meant to give it: an ELF file with readelf, a Windows .exe
+# with objdump (STRUMENTO).
+#   librerie      it needs the C library alone: no libstdc++, libgcc_s or libm; an .exe,
+#                 Windows' own DLLs alone
 #   pila          it calls the stack protector's check
 #   fortificato   it calls the C library's checked (_chk) forms of its calls
-#   collegamento  its relocations are bound at start (BIND_NOW) and then read-only (RELRO)
-#   cmake -DREADELF=... -DPROGRAMMA=... -DCONTROLLO=... -P binario.cmake
+#   collegamento  ELF: its relocations are bound at start (BIND_NOW) and then read-only (RELRO)
+#   indirizzi     .exe: marked for address randomisation and no-execute
+#   cmake -DSTRUMENTO=... -DFORMATO=ELF|PE -DPROGRAMMA=... -DCONTROLLO=... -P binario.cmake
 function(leggi opzioni risultato)
-  execute_process(COMMAND ${READELF} -W ${opzioni} ${PROGRAMMA}
+  execute_process(COMMAND ${STRUMENTO} ${opzioni} ${PROGRAMMA}
     OUTPUT_VARIABLE testo RESULT_VARIABLE esito)
   if(NOT esito EQUAL 0)
-    message(FATAL_ERROR "${READELF} ${opzioni} ${PROGRAMMA} failed")
+    message(FATAL_ERROR "${STRUMENTO} ${opzioni} ${PROGRAMMA} failed")
   endif()
   set(${risultato} "${testo}" PARENT_SCOPE)
 endfunction()
 
-if(CONTROLLO STREQUAL librerie)
-  leggi(--dynamic dinamica)
+# Fails unless every item of the list NOMI matches AMMESSI, and the list is not empty.
+function(solo nomi ammessi cosa)
+  set(altri ${nomi})
+  list(FILTER altri EXCLUDE REGEX "${ammessi}")
+  if(NOT nomi OR altri)
+    message(FATAL_ERROR "${PROGRAMMA} needs ${nomi}, not ${cosa} alone")
+  endif()
+endfunction()
+
+if(CONTROLLO STREQUAL librerie AND FORMATO STREQUAL ELF)
+  leggi("-W;--dynamic" dinamica)
   string(REGEX MATCHALL "Shared library: \\[[^]]*\\]" librerie "${dinamica}")
   list(TRANSFORM librerie REPLACE "Shared library: \\[(.*)\\]" "\\1")
-  set(altre ${librerie})
   # The C library, and on some machines its dynamic loader, which it comes with.
-  list(FILTER altre EXCLUDE REGEX "^(libc|ld[-a-z0-9_]*)\\.so\\.[0-9.]+$")
-  if(NOT librerie OR altre)
-    message(FATAL_ERROR "${PROGRAMMA} needs ${librerie}, not the C library alone")
-  endif()
-elseif(CONTROLLO STREQUAL pila)
-  leggi(--dyn-syms simboli)
+  solo("${librerie}" "^(libc|ld[-a-z0-9_]*)\\.so\\.[0-9.]+$" "the C library")
+elseif(CONTROLLO STREQUAL librerie AND FORMATO STREQUAL PE)
+  leggi(-p intestazioni)
+  string(REGEX MATCHALL "DLL Name: [^\n]*" librerie "${intestazioni}")
+  list(TRANSFORM librerie REPLACE "DLL Name: " "")
+  # What every Windows has: the kernel, the C runtime, and the security calls with which
+  # the stack protector makes its guard.
+  solo("${librerie}" "^(KERNEL32|msvcrt|ADVAPI32)\\.dll$" "Windows' own DLLs")
+elseif(CONTROLLO STREQUAL pila AND FORMATO STREQUAL ELF)
+  leggi("-W;--dyn-syms" simboli)
   if(NOT simboli MATCHES " __stack_chk_fail(@| |\n)")
     message(FATAL_ERROR "${PROGRAMMA} has no stack protector: __stack_chk_fail is not called")
   endif()
-elseif(CONTROLLO STREQUAL fortificato)
-  leggi(--dyn-syms simboli)
+elseif(CONTROLLO STREQUAL pila AND FORMATO STREQUAL PE)
+  # Linked statically from libssp: the calls to it show in the code.
+  leggi(-d codice)
+  if(NOT codice MATCHES "call[^\n]*<__stack_chk_fail>")
+    message(FATAL_ERROR "${PROGRAMMA} has no stack protector: __stack_chk_fail is not called")
+  endif()
+elseif(CONTROLLO STREQUAL fortificato AND FORMATO STREQUAL ELF)
+  leggi("-W;--dyn-syms" simboli)
   if(NOT simboli MATCHES " __[a-z]+_chk(@| |\n)")
     message(FATAL_ERROR "${PROGRAMMA} calls no fortified function of the C library")
   endif()
-elseif(CONTROLLO STREQUAL collegamento)
-  leggi(--dynamic dinamica)
-  leggi(--program-headers segmenti)
+elseif(CONTROLLO STREQUAL collegamento AND FORMATO STREQUAL ELF)
+  leggi("-W;--dynamic" dinamica)
+  leggi("-W;--program-headers" segmenti)
   if(NOT dinamica MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW|\\(FLAGS_1\\)[^\n]* NOW|\\(BIND_NOW\\)")
     message(FATAL_ERROR "${PROGRAMMA} is not linked with BIND_NOW (-z now)")
   endif()
   if(NOT segmenti MATCHES "GNU_RELRO")
     message(FATAL_ERROR "${PROGRAMMA} has no RELRO segment (-z relro)")
   endif()
+elseif(CONTROLLO STREQUAL indirizzi AND FORMATO STREQUAL PE)
+  leggi(-p intestazioni)
+  foreach(segno HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT)
+    if(NOT intestazioni MATCHES "\n[ \t]*${segno}\n")
+      message(FATAL_ERROR "${PROGRAMMA} is not marked ${segno}")
+    endif()
+  endforeach()
 else()
-  message(FATAL_ERROR "no such check: ${CONTROLLO}")
+  message(FATAL_ERROR "no check ${CONTROLLO} for ${FORMATO} files")
 endif()

@@ -197,10 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
               {riga("51.000000", {{0, '1'}, {35, '2'}})}}),
     per_nome);
 
-// A read that fails leaves 0 where it delivered nothing; no error is printed.
+// How the reads take their input: a read that fails leaves 0 where it delivered nothing,
+// and no error is printed.
 INSTANTIATE_TEST_SUITE_P(
-    LetturaMancata, Ostrel,
-    testing::Values(come("EmptyInput", "", SENZA_NUMERI),
+    Lettura, Ostrel,
+    testing::Values(// Line ends typed on Windows: the \r is white space like any other.
+                    come("CarriageReturnLineFeed", "0\r\n0.1\r\n", ZERO_UN_DECIMO),
+                    come("EmptyInput", "", SENZA_NUMERI),
                     come("NotANumber", "abc 1\n", SENZA_NUMERI),
                     Corsa{"OnlyOneReal", "0.5 abc", eco("0.500000", "0.000000"), {},
                           estremi("0.000000", "0.000000"), {}}),

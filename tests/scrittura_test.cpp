@@ -89,11 +89,16 @@ TEST(ScritturaLettoreAndato, OstrelStopsComputingAtOnce)
 
 TEST(ScritturaLettoreAndato, SigpipeAtItsDefaultEndsTheProgram)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no SIGPIPE: there a reader that has gone is a failed write, "
+                    "as in OstrelStopsComputingAtOnce";
+#else
     Destinazione verso = lettore_breve();
     verso.sigpipe_di_norma = true;
     const Esito esito = esegui(OSTREL, "nan 0\n", verso);
     EXPECT_EQ(esito.segnale, SIGPIPE);
     EXPECT_EQ(esito.errore, "");
+#endif
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+#include "console.h"
+
+#include <cerrno>
+
+// A POSIX write says why it failed in errno, a reader that has gone included (EPIPE).
+int console_dettaglio::errore_di_scrittura() { return errno; }
