@@ -10,8 +10,12 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     message(FATAL_ERROR "making the Debian package needs dpkg-shlibdeps, which takes Depends "
       "from the programs themselves: apt-get install dpkg-dev")
   endif()
-  # Every file in the package, and the package itself, dated from the release.
-  if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_FUNZIONI_EPOCA})
-  endif()
+endif()
+# Every file in the package, and the package itself, dated from the release. A zip keeps
+# each file's time of day in local time as well: taken in UTC, it is the same everywhere.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_FUNZIONI_EPOCA})
+endif()
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  set(ENV{TZ} UTC)
 endif()
