@@ -64,10 +64,25 @@ inline std::uint64_t otto_cifre(std::uint32_t n)
     return QUATERNE.di[n / 10000] | std::uint64_t{QUATERNE.di[n % 10000]} << 32;
 }
 
+// The texts ".00" to ".99", each in a word, the point in the lowest byte.
+struct Centesimi {
+    std::uint32_t di[100];
+};
+
+constexpr Centesimi fai_centesimi()
+{
+    Centesimi c{};
+    for (std::uint32_t n = 0; n < 100; ++n)
+        c.di[n] = '.' | ('0' + n / 10) << 8 | ('0' + n % 10) << 16;
+    return c;
+}
+
+inline constexpr Centesimi CENTESIMI = fai_centesimi();
+
 // A point and six digits of n < 10^6 in text, leading zeros included.
 inline std::uint64_t punto_e_sei_cifre(std::uint32_t n)
 {
-    return '.' | std::uint64_t{QUATERNE.di[n / 10000] >> 16} << 8 | std::uint64_t{QUATERNE.di[n % 10000]} << 24;
+    return CENTESIMI.di[n / 10000] | std::uint64_t{QUATERNE.di[n % 10000]} << 24;
 }
 
 // Stores the eight bytes of a word of text, its lowest byte first, whatever the machine's
@@ -82,19 +97,15 @@ inline void scrivi_parola(char *testo, std::uint64_t parola)
 #endif
 }
 
-// How many of the eight digits in text of otto_cifre are leading zeros, at most seven.
-inline int zeri_iniziali(std::uint64_t testo)
+// How many digits n < 10^8 has, at least one. Told by comparing n with powers of ten, not by
+// counting the zeros of its text: the comparisons need n alone, so the processor can foresee
+// them while the digits are still being looked up, and over the neighbouring numbers of a
+// table it foresees them right; the count on the text would wait for the lookups.
+inline int cifre(std::uint32_t n)
 {
-    // The lowest bytes are the first digits; the top byte is marked, so that 0 keeps one digit.
-    const std::uint64_t valori = (testo ^ 0x3030303030303030) | std::uint64_t{1} << 56;
-#if defined(__GNUC__)
-    return __builtin_ctzll(valori) / 8;
-#else
-    int zeri = 0;
-    while ((valori >> (8 * zeri) & 0xFF) == 0)
-        ++zeri;
-    return zeri;
-#endif
+    if (n < 10000)
+        return n < 100 ? (n < 10 ? 1 : 2) : (n < 1000 ? 3 : 4);
+    return n < 1000000 ? (n < 100000 ? 5 : 6) : (n < 10000000 ? 7 : 8);
 }
 
 // printf's own text, for the values too large for the digits above, infinities and NaNs.
@@ -113,9 +124,13 @@ inline char *scrivi_reale(char *testo, float v)
     if (!(milionesimi < 1e14))
         return scrivi_reale_printf(testo, v);
     // Rounded to a whole number in the default rounding mode, a tie to even as printf breaks
-    // it: below 2^52, adding 2^52 leaves no bit for a fraction, and taking it away is exact.
-    // llrint would round the same, but it is a call into libm on many machines.
-    const auto tutto = static_cast<std::uint64_t>(static_cast<std::int64_t>((milionesimi + 0x1p52) - 0x1p52));
+    // it: below 2^52, the sum with 2^52 leaves no bit for a fraction, and its 52 bits of
+    // mantissa are then that whole number. llrint would round the same, but it is a call into
+    // libm on many machines; and this is quicker than converting the sum back.
+    std::uint64_t bit;
+    const double arrotondato = milionesimi + 0x1p52;
+    std::memcpy(&bit, &arrotondato, sizeof bit);
+    const std::uint64_t tutto = bit & ((std::uint64_t{1} << 52) - 1);
     const auto intero = static_cast<std::uint32_t>(tutto / 1000000);
     const auto decimali = static_cast<std::uint32_t>(tutto % 1000000);
 
@@ -123,10 +138,9 @@ inline char *scrivi_reale(char *testo, float v)
         *testo++ = '-'; // also for -0 and for tiny negatives that print as -0.000000
     // The whole part's eight digits with its leading zeros shifted out. The word may reach
     // past the last digit: the decimals overwrite that.
-    const std::uint64_t parte_intera = otto_cifre(intero);
-    const int zeri = zeri_iniziali(parte_intera);
-    scrivi_parola(testo, parte_intera >> (8 * zeri));
-    testo += 8 - zeri;
+    const int n = cifre(intero);
+    scrivi_parola(testo, otto_cifre(intero) >> (8 * (8 - n)));
+    testo += n;
     scrivi_parola(testo, punto_e_sei_cifre(decimali));
     return testo + 7;
 }

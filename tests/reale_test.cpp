@@ -126,6 +126,21 @@ TEST(ScriviReale, MatchesPrintfAcrossAllFloats)
     }
 }
 
+TEST(ScriviReale, MatchesPrintfWhereTheWholePartGainsADigit)
+{
+    // The floats on both sides of each power of ten up to 10^7, where the count of digits
+    // changes, those that round up to it included, of both signs.
+    for (float potenza = 1; potenza <= 1e7f; potenza *= 10) {
+        float v = potenza;
+        for (int passi = 0; passi < 3000; ++passi)
+            v = std::nextafter(v, 0.0f);
+        for (int passi = 0; passi < 6000; ++passi, v = std::nextafter(v, 1e10f)) {
+            ASSERT_EQ(scritto(v), stampato(v)) << v;
+            ASSERT_EQ(scritto(-v), stampato(-v)) << -v;
+        }
+    }
+}
+
 TEST(ScriviReale, MatchesPrintfNearTheEdgeOfTheFastPath)
 {
     // Around 10^8, where the digits worked out here hand over to printf.
