@@ -115,6 +115,9 @@ async function corsa(nome, programma, risposte, stato, foto) {
   const voluto = atteso(programma, scritte, scritte.join('\n') + '\n');
   verifica(nome, visto === voluto, `the page shows\n${visto}\ninstead of\n${voluto}`);
   verifica(nome + ': exit status', finale.includes('stato di uscita ' + stato), finale);
+  // The terminal draws its rows in the page's DOM, where a screen reader reads them too.
+  const dom = await pagina.textContent('.xterm-rows');
+  verifica(nome + ': in the DOM', dom.includes('FINE DEL GRAFICO') || dom.includes('punti coincidenti'), dom);
   if (foto) await pagina.screenshot({ path: foto, fullPage: true });
   await pagina.close();
 }

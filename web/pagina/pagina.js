@@ -2,7 +2,7 @@
 // The terminal edits the line being typed as a console does (echo, Backspace) and hands it to
 // the program at Enter; Ctrl-D on an empty line ends the input. The program runs in a Web
 // Worker (lavoratore.js), so Stop can end it whatever it is doing.
-import { Terminal } from './xterm/xterm.mjs';
+import { Terminal } from './xterm/xterm.esm.js';
 
 const nome = new URLSearchParams(location.search).get('programma') === 'vandry' ? 'vandry' : 'ostrel';
 document.getElementById(nome).classList.add('attivo');
