@@ -1,4 +1,5 @@
 #include "esegui.h"
+#include "esegui_comune.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int ATTESA_MS = 10000; // for one prompt, or for the rest of the output
+using namespace esegui_comune;
 
 using orologio = std::chrono::steady_clock;
 
@@ -90,11 +91,6 @@ bool leggi(int fd, std::string &testo, int ms)
         return false;
     testo.append(blocco, static_cast<std::size_t>(n));
     return true;
-}
-
-bool finisce_con(const std::string &testo, const std::string &coda)
-{
-    return testo.size() >= coda.size() && testo.compare(testo.size() - coda.size(), coda.size(), coda) == 0;
 }
 
 void scrivi(int fd, const std::string &testo)

@@ -2,6 +2,7 @@
 // Standard output comes back with its line ends translated, once the test has checked that
 // every line break is a \r\n, so that the texts expected are those of every platform.
 #include "esegui.h"
+#include "esegui_comune.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int ATTESA_MS = 10000; // for one prompt, or for the rest of the output
+using namespace esegui_comune;
 
 using orologio = std::chrono::steady_clock;
 
@@ -120,11 +121,6 @@ std::string tradotto(const std::string &grezzo, const char *flusso)
         testo += grezzo[i];
     }
     return testo;
-}
-
-bool finisce_con(const std::string &testo, const std::string &coda)
-{
-    return testo.size() >= coda.size() && testo.compare(testo.size() - coda.size(), coda.size(), coda) == 0;
 }
 
 void scrivi(HANDLE h, const std::string &testo)
