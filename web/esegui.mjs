@@ -7,7 +7,11 @@ import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const Programma = createRequire(import.meta.url)(path.resolve(process.argv[2]));
+const programma = path.resolve(process.argv[2]);
+const Programma = createRequire(import.meta.url)(programma);
+// Read here and handed over: left to itself, the module would fetch() a file path, which
+// node's fetch refuses.
+const wasmBinary = fs.readFileSync(programma.replace(/\.js$/, '.wasm'));
 
 // Standard input as it comes: each read gets what has arrived, or waits for it.
 const arrivati = [];
@@ -44,6 +48,7 @@ function scrivi(fd, bytes) {
 }
 
 Programma({
+  wasmBinary,
   noInitialRun: true,
   leggi,
   scrivi,

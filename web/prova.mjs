@@ -59,7 +59,7 @@ for (const caso of CASI) {
   const nativo = await esegui_con(path.join(nativi, caso.programma),
     [], [caso.nativo ?? caso.ingresso.join('')]);
   const web = await esegui_con(process.execPath,
-    ['--no-experimental-fetch', esegui, path.join(sito, caso.programma + '.js')], caso.ingresso);
+    [esegui, path.join(sito, caso.programma + '.js')], caso.ingresso);
   const uguale = web.uscita.equals(nativo.uscita) && web.stato === nativo.stato;
   if (!uguale) {
     falliti++;
