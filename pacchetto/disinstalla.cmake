@@ -1,32 +1,39 @@
-# The uninstall target: removes every file that the last install wrote (MANIFESTO, CMake's
-# install_manifest.txt), then the folders that it made (ELENCO, from cartelle.cmake) once
-# they are empty, the deepest first. A file already gone is no failure; one that cannot be
-# removed is.
-#   cmake -DMANIFESTO=... -DELENCO=... -P disinstalla.cmake
-if(NOT EXISTS "${MANIFESTO}")
-  message(FATAL_ERROR "nothing to uninstall: ${MANIFESTO} is missing, so nothing was installed from this build")
-endif()
-file(STRINGS "${MANIFESTO}" file_installati)
-foreach(installato IN LISTS file_installati)
-  if(EXISTS "${installato}" OR IS_SYMLINK "${installato}")
-    message(STATUS "Removing ${installato}")
-    file(REMOVE "${installato}")
-    if(EXISTS "${installato}")
-      message(FATAL_ERROR "could not remove ${installato}")
-    endif()
+# The uninstall target: takes away what the installs from this build put under the DESTDIR in
+# force (none, or the one that a staged install was given), from the record that they left
+# in REGISTRO (registro.cmake): every file that they wrote, then every folder that they made
+# once it is empty, the deepest first. A file or a folder that someone else put there stays,
+# and so does the folder that holds it. A file already gone is no failure; one that cannot
+# be removed is.
+#   [DESTDIR=...] cmake -DREGISTRO=... -P disinstalla.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/registro.cmake)
+if(NOT EXISTS "${registro_file}" AND NOT EXISTS "${registro_cartelle}")
+  if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    set(dove " with DESTDIR=$ENV{DESTDIR}")
   endif()
-endforeach()
-if(EXISTS "${ELENCO}")
-  file(STRINGS "${ELENCO}" cartelle)
+  message(FATAL_ERROR "nothing to uninstall: nothing was installed${dove} from this build")
+endif()
+if(EXISTS "${registro_file}")
+  file(STRINGS "${registro_file}" file_installati)
+  foreach(installato IN LISTS file_installati)
+    if(EXISTS "${installato}" OR IS_SYMLINK "${installato}")
+      message(STATUS "Removing ${installato}")
+      file(REMOVE "${installato}")
+      if(EXISTS "${installato}" OR IS_SYMLINK "${installato}")
+        message(FATAL_ERROR "could not remove ${installato}")
+      endif()
+    endif()
+  endforeach()
+endif()
+if(EXISTS "${registro_cartelle}")
+  file(STRINGS "${registro_cartelle}" cartelle)
   # Longer paths first: a folder comes after every folder inside it.
   list(SORT cartelle ORDER DESCENDING)
   foreach(cartella IN LISTS cartelle)
     file(GLOB dentro "${cartella}/*" "${cartella}/.*")
-    if(IS_DIRECTORY "${cartella}" AND NOT dentro)
+    if(IS_DIRECTORY "${cartella}" AND NOT IS_SYMLINK "${cartella}" AND NOT dentro)
       message(STATUS "Removing ${cartella}/")
       file(REMOVE_RECURSE "${cartella}")
     endif()
   endforeach()
-  file(REMOVE "${ELENCO}")
 endif()
-file(REMOVE "${MANIFESTO}")
+file(REMOVE "${registro_file}" "${registro_cartelle}")

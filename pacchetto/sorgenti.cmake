@@ -1,14 +1,26 @@
 # Makes ARCHIVIO, the source archive: the files of the commit checked out in SORGENTI, under
 # the folder NOME/, as git archive gives them, whatever the path of the checkout and whatever
 # else lies in it. .gitattributes leaves .ci/ out: CI's scripts work on a git checkout.
-# Fails when there is no commit to take the files from.
-#   cmake -DGIT=... -DSORGENTI=... -DNOME=... -DARCHIVIO=... -P sorgenti.cmake
+# Fails, and says what failed, without git or when there is no commit to take the files from.
+# git is looked for here, when the archive is made, so that installing it after configuring
+# is enough.
+#   cmake -DSORGENTI=... -DNOME=... -DARCHIVIO=... -P sorgenti.cmake
+find_program(GIT git)
+if(NOT GIT)
+  message(FATAL_ERROR "the source archive is made with git, which is not installed: "
+    "apt-get install git")
+endif()
 function(git risultato)
   execute_process(COMMAND ${GIT} -C ${SORGENTI} ${ARGN}
     OUTPUT_VARIABLE uscita ERROR_VARIABLE errore RESULT_VARIABLE esito)
   if(NOT esito EQUAL 0)
+    string(REPLACE ";" " " comando "${ARGN}")
+    string(STRIP "${errore}" errore)
+    if(errore STREQUAL "")
+      set(errore "nothing, and ends with ${esito}")
+    endif()
     message(FATAL_ERROR "the source archive is made from a git checkout with a commit, and "
-      "${SORGENTI} is none: git ${ARGN} says ${errore}")
+      "${SORGENTI} is none: git ${comando} says ${errore}")
   endif()
   string(STRIP "${uscita}" uscita)
   set(${risultato} "${uscita}" PARENT_SCOPE)

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
@@ -202,6 +203,35 @@ TEST(ConsoleGuastoDeathTest, FailedCloseEndsTheProgram)
         },
         testing::ExitedWithCode(1), "^chart_test: standard output: Bad file descriptor\n$");
 }
+
+#if defined(__GLIBC__)
+// A stream whose every write fails and says nothing in errno, as a write through a stream
+// of one's own, or a C library's, may do.
+ssize_t scrive_niente(void *, const char *, size_t) { return -1; }
+
+TEST(ConsoleGuastoDeathTest, FailedWriteWithNoReasonSaysWriteError)
+{
+    // errno holds a stale reason from before the write, which the message must not give.
+    const std::function<void()> stampe[] = {
+        [] { stampa("%s", "a"); },
+        [] { stampa("%s", std::string(2 * CAPIENZA, 'e').c_str()); },
+    };
+    for (const auto &stampa_e_svuota : stampe)
+        EXPECT_EXIT(
+            {
+                svuota();
+                cookie_io_functions_t funzioni{};
+                funzioni.write = scrive_niente;
+                stdout = fopencookie(nullptr, "w", funzioni);
+                std::setvbuf(stdout, nullptr, _IONBF, 0);
+                errno = EACCES;
+                stampa_e_svuota();
+                svuota();
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(1), "^chart_test: standard output: write error\n$");
+}
+#endif
 
 TEST(ChiudiGrafico, EndsTheLastRow)
 {
