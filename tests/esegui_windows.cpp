@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -73,7 +74,7 @@ Processo avvia(const char *programma, const Destinazione &verso)
     std::string riga = std::string("\"") + programma + "\"";
     const auto inizio = orologio::now();
     if (!CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
-        throw std::runtime_error(std::string("CreateProcess ") + programma);
+        throw std::runtime_error(std::string("CreateProcess ") + programma + ": error " + std::to_string(GetLastError()));
     CloseHandle(pi.hThread);
     CloseHandle(in_suo);
     CloseHandle(out_suo);

@@ -11,4 +11,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# wine with the address space laid out without randomisation (setarch -R): a wine process
+# maps the shared user data at a fixed address, and where a randomised mapping already lies
+# there, it ends at once with status 1, saying only, in a message that WINEDEBUG=-all hides,
+# "failed to map the shared user data: c0000018"; a program started inside wine, through
+# CreateProcess, fails the same way. On a busy machine about one start in a few thousand did.
+set(CMAKE_CROSSCOMPILING_EMULATOR setarch -R wine)
