@@ -36,6 +36,7 @@ struct Chiusura {
         errno = 0;
         if (std::fclose(stdout) != 0)
             fallita();
+        congedo();
     }
 } chiusura;
 

@@ -15,9 +15,11 @@ namespace console_dettaglio {
 inline char blocco[CAPIENZA];
 inline std::size_t pieno = 0;
 void scarica();
-// The errno of a write that has failed, as the platform's C library tells it: one source
-// file for each platform.
+// What differs from platform to platform, in one source file for each:
+// the errno of a write that has failed, as the platform's C library tells it;
 int errore_di_scrittura();
+// and what the program does last, once all it printed is out, before its console may close.
+void congedo();
 } // namespace console_dettaglio
 
 // Room for n more bytes, n at most CAPIENZA: write them from the pointer returned, then pass

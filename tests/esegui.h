@@ -12,6 +12,9 @@ struct Esito {
     std::string errore; // all of standard error
     int stato = -1;     // exit status, or -1 when the program did not exit normally
     int segnale = 0;    // the signal that ended the program, or 0
+    long codice = -1;   // the exit code whole, as the system keeps it: on Windows all 32 bits,
+                        // read as cmd's %ERRORLEVEL% shows them (exit(-1) gives -1 there,
+                        // exit(255) 255); on POSIX the status, as stato
     double secondi = 0; // from the start until the program ended
 };
 

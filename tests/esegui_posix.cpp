@@ -135,6 +135,7 @@ Esito concludi(Processo &p, Esito esito)
     }
     close(p.errore);
     esito.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    esito.codice = esito.stato;
     esito.segnale = WIFSIGNALED(stato) ? WTERMSIG(stato) : 0;
     return esito;
 }

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -164,6 +165,7 @@ Esito concludi(Processo &p)
     // The status as a POSIX parent sees it, its low eight bits, so that exit(-1) is 255 here
     // too; an exception that ended the program (0xC0000005 and the like) is no exit.
     esito.stato = (codice & 0xF0000000) == 0xC0000000 ? -1 : static_cast<int>(codice & 0xFF);
+    esito.codice = static_cast<std::int32_t>(codice);
     return esito;
 }
 

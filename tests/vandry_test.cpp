@@ -292,6 +292,10 @@ TEST_P(VandryArresto, StopsWithStatus255)
     EXPECT_EQ(esito.uscita, GetParam().uscita);
     EXPECT_EQ(esito.errore, "");
     EXPECT_EQ(esito.stato, 255);
+#if defined(_WIN32)
+    // What cmd shows as %ERRORLEVEL%: the program's -1 whole, which exit(255) would not give.
+    EXPECT_EQ(esito.codice, -1);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
