@@ -11,7 +11,8 @@ const esegui = path.join(path.dirname(fileURLToPath(import.meta.url)), 'esegui.m
 // ingresso: standard input, in parts given one after the other, a little apart, as typed.
 // nativo: where the two C libraries read a text differently, the input that gives the native
 // program the numbers that WebAssembly's (musl) reads; musl takes "1e" as no number, glibc
-// as 1, and both leave what follows for the next read.
+// as 1, and both leave what follows for the next read; musl reads "nan(123)" whole, glibc
+// reads "nan" and leaves "(123)", on which every later read stops.
 const CASI = [
   // A typical run of each.
   { nome: 'ostrel, a typical run', programma: 'ostrel', ingresso: ['0 0.1\n'] },
@@ -31,6 +32,10 @@ const CASI = [
   { nome: 'ostrel, 1e read by musl', programma: 'ostrel', ingresso: ['1e 2\n'], nativo: '0 0\n' },
   { nome: 'vandry, 1e+ read by musl', programma: 'vandry', ingresso: ['1e+ 2\n'], nativo: '0 0 2\n' },
   { nome: 'vandry, 1e before five numbers', programma: 'vandry', ingresso: ['1e 2 3 4 5 6\n'], nativo: '0 0 2 3 4 5\n' },
+  // NaN with a payload in brackets: musl reads it whole, glibc reads "nan" and stops at "(".
+  { nome: 'vandry, nan(123) read whole by musl', programma: 'vandry', ingresso: ['nan(123) 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
+  { nome: 'vandry, nan() read whole by musl', programma: 'vandry', ingresso: ['nan() 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
+  { nome: 'vandry, nan(abc_9) read whole by musl', programma: 'vandry', ingresso: ['nan(abc_9) 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
 ];
 
 function esegui_con(comando, argomenti, parti) {
