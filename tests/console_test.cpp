@@ -7,6 +7,10 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <cerrno>
 #include <cfloat>
@@ -19,12 +23,36 @@ const char PROGRAMMA[] = "chart_test";
 
 namespace {
 
+// A file of its own, taken away when it is closed. msvcrt's tmpfile() is not safe from
+// programs that run at the same time: under wine, of two test programs started together one
+// now and then gets no file, or a file the other uses too; and on Windows it makes its files
+// in the root of the drive, where a user may not write. GetTempFileName makes the file
+// itself, in the user's temporary folder, under a name that no other file has.
+std::FILE *file_temporaneo()
+{
+#ifdef _WIN32
+    char cartella[MAX_PATH + 1];
+    char nome[MAX_PATH + 1];
+    const DWORD lunghezza = GetTempPathA(sizeof cartella, cartella);
+    if (lunghezza == 0 || lunghezza > MAX_PATH || GetTempFileNameA(cartella, "fz", 0, nome) == 0)
+        return nullptr;
+    const int fd = _open(nome, _O_RDWR | _O_BINARY | _O_TEMPORARY);
+    if (fd < 0) {
+        DeleteFileA(nome);
+        return nullptr;
+    }
+    return _fdopen(fd, "w+b");
+#else
+    return std::tmpfile();
+#endif
+}
+
 // What stampe prints, caught at the file descriptor of standard output, where stdio
 // delivers it.
 std::string catturato(const std::function<void()> &stampe)
 {
     std::fflush(stdout);
-    std::FILE *f = std::tmpfile();
+    std::FILE *f = file_temporaneo();
     const int salvato = dup(STDOUT_FILENO);
     if (f == nullptr || salvato < 0) {
         ADD_FAILURE() << "no temporary file";
