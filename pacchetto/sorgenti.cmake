@@ -7,8 +7,10 @@
 #   cmake -DSORGENTI=... -DNOME=... -DARCHIVIO=... -P sorgenti.cmake
 find_program(GIT git)
 if(NOT GIT)
-  message(FATAL_ERROR "the source archive is made with git, which is not installed: "
-    "apt-get install git")
+  # The command on a line of its own, indented: CMake wraps a message's text at 80 columns,
+  # and would break it.
+  message(FATAL_ERROR "the source archive is made with git, which is not installed; as root:\n"
+    "  apt-get install git")
 endif()
 function(git risultato)
   execute_process(COMMAND ${GIT} -C ${SORGENTI} ${ARGN}
