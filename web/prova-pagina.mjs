@@ -1,6 +1,9 @@
 // The page in a browser: served over plain http, opened in headless Chromium through
 // playwright-core, and typed at as a person types. What the terminal shows must be the native
-// program's output with the typed replies echoed after their prompts.
+// program's output with the typed replies echoed after their prompts. Then a phone's width,
+// Stop and Ricomincia at any moment on a throttled CPU, the keys of a console, the example,
+// a long run to its end, the failures the page must tell, and the worker's own check of the
+// name it is given; no page may have an uncaught error or a failed request.
 //   node web/prova-pagina.mjs SITO NATIVI SCHERMATA
 // SITO: build-web/sito; NATIVI: the native build's bin/; SCHERMATA: where the screenshot goes.
 // Chromium is the one on PATH, or CHROMIUM.
@@ -58,7 +61,7 @@ function schermo(testo) {
 }
 
 function atteso(programma, risposte, ingresso) {
-  let uscita = spawnSync(path.join(nativi, programma), { input: ingresso }).stdout.toString();
+  let uscita = spawnSync(path.join(nativi, programma), { input: ingresso, maxBuffer: Infinity }).stdout.toString();
   let da = 0;
   risposte.forEach((risposta, i) => {
     const fine = uscita.indexOf(PROMPT[programma][i], da) + PROMPT[programma][i].length;
@@ -89,10 +92,45 @@ function verifica(nome, vero, dettaglio) {
   if (!vero) falliti++;
 }
 
+// A page that keeps what went wrong in it: an uncaught error, in it or in its workers, an
+// error on its console, a request that failed or was refused.
+async function nuova(opzioni = {}) {
+  const pagina = await browser.newPage({ viewport: { width: 1000, height: 800 }, ...opzioni });
+  pagina.guasti = [];
+  pagina.on('pageerror', (e) => pagina.guasti.push('uncaught: ' + e.message));
+  pagina.on('console', (m) => m.type() === 'error' && pagina.guasti.push('console: ' + m.text()));
+  pagina.on('requestfailed', (r) => pagina.guasti.push('failed: ' + r.url()));
+  pagina.on('response', (r) => r.status() >= 400 && pagina.guasti.push(r.status() + ': ' + r.url()));
+  pagina.on('worker', (w) => w.on('console', (m) => m.type() === 'error' && pagina.guasti.push('worker: ' + m.text())));
+  return pagina;
+}
+function senza_guasti(nome, pagina) {
+  verifica(nome + ': nothing went wrong', pagina.guasti.length === 0, pagina.guasti.join('; '));
+}
+
+// Chromium's CPU throttling: a school laptop, or a phone.
+async function rallenta(pagina, volte) {
+  const cdp = await pagina.context().newCDPSession(pagina);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: volte });
+}
+
+async function clic(pagina, id) {
+  await pagina.evaluate((i) => document.getElementById(i).click(), id);
+}
+
+async function digita(pagina, testo) {
+  await pagina.keyboard.type(testo, { delay: 10 });
+  await pagina.keyboard.press('Enter');
+}
+
+async function attendi_righe(pagina, n) {
+  await pagina.waitForFunction((m) => window.funzioni.testo().split('\n').length > m, n);
+}
+
 // Types each reply at its prompt as a person would, keys one by one; the keys given in a
 // reply as [Backspace] are pressed as such.
 async function corsa(nome, programma, risposte, stato, foto) {
-  const pagina = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+  const pagina = await nuova();
   await pagina.goto(indirizzo + (programma === 'ostrel' ? '' : '?programma=' + programma));
   const scritte = [];
   for (let i = 0; i < risposte.length; i++) {
@@ -115,10 +153,12 @@ async function corsa(nome, programma, risposte, stato, foto) {
   const voluto = atteso(programma, scritte, scritte.join('\n') + '\n');
   verifica(nome, visto === voluto, `the page shows\n${visto}\ninstead of\n${voluto}`);
   verifica(nome + ': exit status', finale.includes('stato di uscita ' + stato), finale);
+  verifica(nome + ': 255 explained', (await pagina.isVisible('#spiegazione')) === (stato === 255), 'wrongly shown or hidden');
   // The terminal draws its rows in the page's DOM, where a screen reader reads them too.
   const dom = await pagina.textContent('.xterm-rows');
   verifica(nome + ': in the DOM', dom.includes('FINE DEL GRAFICO') || dom.includes('punti coincidenti'), dom);
   if (foto) await pagina.screenshot({ path: foto, fullPage: true });
+  senza_guasti(nome, pagina);
   await pagina.close();
 }
 
@@ -154,6 +194,243 @@ await corsa('vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255);
   await attendi_prompt(pagina, 0, 'ostrel');
   verifica('ostrel, started again after the stop', (await mostrato(pagina)) === schermo('\n ' + PROMPT.ostrel[0]),
     await mostrato(pagina));
+  await pagina.close();
+}
+
+const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
+
+// At a phone's width: the page does not scroll sideways, the terminal's box does, each chart
+// row is whole on one line and its last column can be brought into view, the text is no
+// smaller than 10 px.
+{
+  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('a phone: the rows whole', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'), await mostrato(pagina));
+  const misure = await pagina.evaluate(() => {
+    const scatola = document.getElementById('terminale');
+    scatola.scrollLeft = scatola.scrollWidth;
+    const righe = scatola.querySelector('.xterm-rows').getBoundingClientRect();
+    return {
+      pagina: document.documentElement.scrollWidth,
+      larghezza: window.innerWidth,
+      scorre: scatola.scrollWidth > scatola.clientWidth,
+      fine_righe: righe.right,
+      fine_scatola: scatola.getBoundingClientRect().right,
+      testo: Math.min(...[...document.querySelectorAll('body, body *')]
+        .filter((e) => e.offsetParent !== null && e.textContent.trim() !== '')
+        .map((e) => parseFloat(getComputedStyle(e).fontSize))),
+    };
+  });
+  verifica('a phone: the page does not scroll sideways', misure.pagina <= misure.larghezza, JSON.stringify(misure));
+  verifica('a phone: the terminal scrolls sideways to its last column',
+    misure.scorre && misure.fine_righe <= misure.fine_scatola + 1, JSON.stringify(misure));
+  verifica('a phone: text of 10 px at least', misure.testo >= 10, JSON.stringify(misure));
+  senza_guasti('a phone', pagina);
+  await pagina.close();
+}
+
+// Stop pressed just as a short run ends, at several moments, on a slow CPU, then Ricomincia:
+// the new run is untouched by the old one's end, and runs as a first one does.
+for (const attesa of [0, 15, 40, 80, 150, 300]) {
+  const nome = `Stop ${attesa} ms after Enter, then Ricomincia`;
+  const pagina = await nuova();
+  await rallenta(pagina, 6);
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await pagina.waitForTimeout(attesa);
+  await clic(pagina, 'ferma');
+  await clic(pagina, 'ricomincia');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.waitForTimeout(400);
+  const dopo = await pagina.textContent('#stato');
+  verifica(nome + ': the new run is running', dopo.includes('In esecuzione'), dopo);
+  verifica(nome + ': a clean terminal', (await mostrato(pagina)) === PRIMO_PROMPT, await mostrato(pagina));
+  await digita(pagina, '0 0.1');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  verifica(nome + ': the new run ends as it should',
+    finale.includes('stato di uscita 0') && (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'),
+    finale + '\n' + (await mostrato(pagina)));
+  // Stop once the run has ended does nothing.
+  await clic(pagina, 'ferma');
+  verifica(nome + ': Stop after the end does nothing', (await pagina.textContent('#stato')) === finale,
+    await pagina.textContent('#stato'));
+  senza_guasti(nome, pagina);
+  await pagina.close();
+}
+
+// A long run on a CPU eight times slower: Stop ends the drawing at once, Ricomincia comes to a
+// clean terminal and nothing of the old run follows, and each run has one worker, ended with it.
+{
+  const pagina = await nuova();
+  await rallenta(pagina, 8);
+  await pagina.goto(indirizzo);
+  for (let giro = 1; giro <= 3; giro++) {
+    await attendi_prompt(pagina, 0, 'ostrel');
+    await digita(pagina, '-1000 1000');
+    await attendi_righe(pagina, 300);
+    await clic(pagina, 'ferma');
+    await pagina.waitForTimeout(300);
+    const fermato = await pagina.evaluate(() => window.funzioni.testo());
+    await pagina.waitForTimeout(1500);
+    verifica(`slow CPU, run ${giro}: nothing drawn after Stop`,
+      (await pagina.evaluate(() => window.funzioni.testo())) === fermato, 'the terminal went on');
+    await clic(pagina, 'ricomincia');
+    await attendi_prompt(pagina, 0, 'ostrel');
+    await pagina.waitForTimeout(1500);
+    verifica(`slow CPU, run ${giro}: Ricomincia gives a clean terminal`,
+      (await mostrato(pagina)) === PRIMO_PROMPT, (await mostrato(pagina)).slice(0, 300));
+    verifica(`slow CPU, run ${giro}: one worker`, pagina.workers().length === 1, pagina.workers().length + ' workers');
+  }
+  senza_guasti('slow CPU, Stop and Ricomincia', pagina);
+  await pagina.close();
+}
+
+// The keys of a console: Tab is a blank, Ctrl-U erases the line, Ctrl-C interrupts; keys typed
+// after the end start nothing; a selection is copied with Ctrl-Shift-C, and with Ctrl-C, which
+// then interrupts nothing.
+{
+  const pagina = await nuova();
+  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  const schermo_terminale = await pagina.locator('.xterm-screen').boundingBox();
+  const riga = schermo_terminale.height / 32;
+  for (const tasti of ['Control+Shift+C', 'Control+C']) {
+    await pagina.evaluate(() => navigator.clipboard.writeText(''));
+    await pagina.mouse.move(schermo_terminale.x + 5, schermo_terminale.y + riga * 1.5);
+    await pagina.mouse.down();
+    await pagina.mouse.move(schermo_terminale.x + 300, schermo_terminale.y + riga * 1.5, { steps: 5 });
+    await pagina.mouse.up();
+    await pagina.keyboard.press(tasti);
+    const copiato = await pagina.evaluate(() => navigator.clipboard.readText());
+    verifica(`keys: ${tasti} copies the selection`, copiato.includes('dammi'), JSON.stringify(copiato));
+    verifica(`keys: ${tasti} over a selection interrupts nothing`,
+      (await pagina.textContent('#stato')).includes('In esecuzione'), await pagina.textContent('#stato'));
+  }
+  await pagina.keyboard.type('7x');
+  await pagina.keyboard.press('Control+U');
+  await pagina.keyboard.type('0');
+  await pagina.keyboard.press('Tab');
+  await pagina.keyboard.type('1');
+  await pagina.keyboard.press('Enter');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('keys: Ctrl-U, then 0 Tab 1', (await mostrato(pagina)) === atteso('ostrel', ['0 1'], '0 1\n'), await mostrato(pagina));
+  await pagina.keyboard.type(' x');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForTimeout(500);
+  verifica('keys: typed after the end, they start nothing',
+    (await pagina.textContent('#stato')).includes('stato di uscita 0') &&
+    (await mostrato(pagina)) === atteso('ostrel', ['0 1'], '0 1\n'), await pagina.textContent('#stato'));
+  verifica('keys: the focus stays in the terminal',
+    await pagina.evaluate(() => document.getElementById('terminale').contains(document.activeElement)), 'it moved');
+  await clic(pagina, 'ricomincia');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '-1000 1000');
+  await attendi_righe(pagina, 100);
+  await pagina.keyboard.press('Control+C');
+  const interrotto = await attendi_stato(pagina, 'Interrotto');
+  verifica('keys: Ctrl-C interrupts a run', interrotto.includes('Interrupted'), interrotto);
+  senza_guasti('keys', pagina);
+  await pagina.close();
+}
+
+// The example, tried in one click: each line typed at its prompt.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await pagina.click('#esempio');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('vandry, the example', (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'),
+    await mostrato(pagina));
+  senza_guasti('vandry, the example', pagina);
+  await pagina.close();
+}
+
+// A run of 20,001 samples, drawn to its end: the page reports what it has drawn, and the
+// program, held back while the terminal draws, goes on to its last line.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '-1000 1000');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  const voluto = atteso('ostrel', ['-1000 1000'], '-1000 1000\n').split('\n');
+  const visto = (await mostrato(pagina)).split('\n');
+  verifica('ostrel, a long run to its end', finale.includes('stato di uscita 0') &&
+    visto.join('\n') === voluto.slice(voluto.length - visto.length).join('\n'),
+    `${finale}; ${visto.length} lines, the first ${JSON.stringify(visto.slice(0, 2))}, the native ` +
+    JSON.stringify(voluto.slice(voluto.length - visto.length, voluto.length - visto.length + 2)));
+  senza_guasti('ostrel, a long run to its end', pagina);
+  await pagina.close();
+}
+
+// Failures said in the page. A name it does not know: it says so, and runs ostrel.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=zzz');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  verifica('an unknown name: said', await pagina.isVisible('#sconosciuto') &&
+    (await pagina.textContent('#sconosciuto')).includes('zzz'), await pagina.textContent('#sconosciuto'));
+  senza_guasti('an unknown name', pagina);
+  await pagina.close();
+}
+// Opened as a file: it says that it must be served over http, and how.
+{
+  const pagina = await browser.newPage();
+  await pagina.goto('file://' + path.resolve(sito, 'index.html'));
+  verifica('opened as a file: said', await pagina.isVisible('#da-file') &&
+    (await pagina.textContent('#da-file')).includes('http.server'), 'not said');
+  await pagina.close();
+}
+// A program that comes slowly: "loading" until it runs. One that cannot be loaded: said.
+{
+  const pagina = await nuova();
+  await pagina.route('**/ostrel.wasm', async (via) => {
+    await new Promise((fatto) => setTimeout(fatto, 1500));
+    await via.continue();
+  });
+  await pagina.goto(indirizzo);
+  await pagina.waitForTimeout(500);
+  const prima = await pagina.textContent('#stato');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  verifica('a slow download: loading first', prima.includes('Caricamento') && prima.includes('Loading'), prima);
+  verifica('a slow download: then running', (await pagina.textContent('#stato')).includes('In esecuzione'),
+    await pagina.textContent('#stato'));
+  await pagina.close();
+}
+for (const file of ['ostrel.wasm', 'ostrel.js']) {
+  const pagina = await browser.newPage();
+  await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
+  await pagina.goto(indirizzo);
+  const detto = await attendi_stato(pagina, 'non si pu');
+  verifica(`${file} missing: said`, detto.includes('could not be loaded'), detto);
+  await pagina.close();
+}
+
+// The worker's own check of the name, whatever the page asks of it: it loads no script but
+// the two programs'.
+{
+  const pagina = await nuova();
+  const chiesti = [];
+  pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  const risposte = await pagina.evaluate((nomi) => Promise.all(nomi.map((n) => new Promise((fatto) => {
+    const w = new Worker('lavoratore.js');
+    w.onmessage = (e) => { fatto(e.data); w.terminate(); };
+    w.onerror = (e) => { e.preventDefault(); fatto({ onerror: e.message }); w.terminate(); };
+    w.postMessage({ avvia: n });
+  }))), ['https://example.invalid/x', '../ostrel', 'zzz', 'ostrel.js', '']);
+  verifica('the worker refuses a name that is not a program',
+    risposte.every((m) => m.errore === 'programma sconosciuto'), JSON.stringify(risposte));
+  verifica('the worker loads nothing for it', chiesti.filter((c) => c.endsWith('.js') && c !== '/pagina.js' &&
+    c !== '/lavoratore.js' && c !== '/xterm/xterm.esm.js').join() === '/ostrel.js', chiesti.join(' '));
+  senza_guasti('the worker refuses', pagina);
   await pagina.close();
 }
 

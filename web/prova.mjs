@@ -2,11 +2,14 @@
 // bytes on standard output and the same exit status, case by case.
 //   node web/prova.mjs SITO NATIVI     (SITO: build-web/sito, NATIVI: the native build's bin/)
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const [sito, nativi] = process.argv.slice(2);
-const esegui = path.join(path.dirname(fileURLToPath(import.meta.url)), 'esegui.mjs');
+const qui = path.dirname(fileURLToPath(import.meta.url));
+const esegui = path.join(qui, 'esegui.mjs');
 
 // ingresso: standard input, in parts given one after the other, a little apart, as typed.
 // nativo: where the two C libraries read a text differently, the input that gives the native
@@ -26,6 +29,9 @@ const CASI = [
   // The input ends at a prompt: what was not read stays 0.
   { nome: 'ostrel, no input at all', programma: 'ostrel', ingresso: [] },
   { nome: 'vandry, input ends at the second prompt', programma: 'vandry', ingresso: ['0 5\n'] },
+  // One part longer than the program's read buffer: what the read had no room for is kept
+  // for the next read.
+  { nome: 'ostrel, one part longer than a read', programma: 'ostrel', ingresso: [' '.repeat(1100) + '0 0.1\n'] },
   // Output far larger than the console's buffer: 40,001 samples, about 3 MB.
   { nome: 'ostrel, a large output', programma: 'ostrel', ingresso: ['-2000 2000\n'] },
   // The "1e" readings, the C library's own.
@@ -38,13 +44,27 @@ const CASI = [
   { nome: 'vandry, nan(abc_9) read whole by musl', programma: 'vandry', ingresso: ['nan(abc_9) 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
 ];
 
-function esegui_con(comando, argomenti, parti) {
+// lento: the reader stops reading for a while at first, so that the pipe fills; basta: the
+// reader goes away after that many bytes.
+function esegui_con(comando, argomenti, parti, { lento = false, basta = Infinity } = {}) {
   return new Promise((fatto, fallito) => {
-    const figlio = spawn(comando, argomenti, { stdio: ['pipe', 'pipe', 'inherit'] });
+    const figlio = spawn(comando, argomenti, { stdio: ['pipe', 'pipe', 'pipe'] });
     const uscita = [];
-    figlio.stdout.on('data', (d) => uscita.push(d));
+    const errore = [];
+    let letti = 0;
+    figlio.stdout.on('data', (d) => {
+      uscita.push(d);
+      letti += d.length;
+      if (letti >= basta) figlio.stdout.destroy();
+    });
+    if (basta === 0) figlio.stdout.destroy();
+    if (lento) {
+      figlio.stdout.pause();
+      setTimeout(() => figlio.stdout.resume(), 500);
+    }
+    figlio.stderr.on('data', (d) => errore.push(d));
     figlio.on('error', fallito);
-    figlio.on('close', (stato) => fatto({ uscita: Buffer.concat(uscita), stato }));
+    figlio.on('close', (stato) => fatto({ uscita: Buffer.concat(uscita), stato, errore: Buffer.concat(errore).toString() }));
     figlio.stdin.on('error', () => {}); // a program that has ended takes no more
     let i = 0;
     const prossima = () => {
@@ -60,6 +80,11 @@ function esegui_con(comando, argomenti, parti) {
 }
 
 let falliti = 0;
+function verifica(nome, vero, dettaglio) {
+  console.log(`${vero ? 'ok  ' : 'FAIL'} ${nome}${vero ? '' : ': ' + dettaglio}`);
+  if (!vero) falliti++;
+}
+
 for (const caso of CASI) {
   const nativo = await esegui_con(path.join(nativi, caso.programma),
     [], [caso.nativo ?? caso.ingresso.join('')]);
@@ -76,4 +101,55 @@ for (const caso of CASI) {
     console.log(`ok   ${caso.nome}: ${web.uscita.length} bytes, status ${web.stato}`);
   }
 }
-process.exit(falliti === 0 ? 0 : 1);
+// esegui.mjs on a standard output that is non-blocking, as node makes a pipe that it opens
+// itself: a write may take part of what it is given, or none of it (EAGAIN). The reader waits
+// at first, so that the pipe fills.
+{
+  const nativo = await esegui_con(path.join(nativi, 'ostrel'), [], ['-300 300\n']);
+  const web = await esegui_con(process.execPath,
+    ['--require', path.join(qui, 'nonbloccante.cjs'), esegui, path.join(sito, 'ostrel.js')],
+    ['-300 300\n'], { lento: true });
+  verifica('ostrel on a non-blocking standard output, read slowly',
+    web.uscita.equals(nativo.uscita) && web.stato === 0,
+    `status ${web.stato}, ${web.uscita.length} bytes against ${nativo.uscita.length}; ${web.errore}`);
+}
+
+// A reader that goes away, during a long output and before the first prompt: the page's
+// build reports it as the native program does with SIGPIPE ignored, status 1 and the reason,
+// in the C library's words.
+for (const [programma, ingresso, basta] of [['ostrel', '-300 300\n', 100], ['vandry', '0 0 4 3 8 0\n', 0]]) {
+  const web = await esegui_con(process.execPath, [esegui, path.join(sito, programma + '.js')],
+    [ingresso], { basta });
+  verifica(`${programma}, the reader gone`,
+    web.stato === 1 && web.errore === `${programma}: standard output: Broken pipe\n`,
+    `status ${web.stato}, standard error ${JSON.stringify(web.errore)}`);
+}
+
+// Every write made to wait, as a page that draws slowly makes it: each comes out once. Last,
+// for the runtime, which under node ends the process with the program, does so here.
+{
+  const nativo = await esegui_con(path.join(nativi, 'vandry'), [], ['0 0 4 3 8 0\n']);
+  const programma = path.resolve(sito, 'vandry.js');
+  const uscita = [];
+  let dato = false;
+  createRequire(import.meta.url)(programma)({
+    wasmBinary: fs.readFileSync(programma.replace(/\.js$/, '.wasm')),
+    noInitialRun: true,
+    leggi: async () => {
+      if (dato) return null;
+      dato = true;
+      return new TextEncoder().encode('0 0 4 3 8 0\n');
+    },
+    scrivi: (fd, bytes) => {
+      if (fd === 1) uscita.push(Buffer.from(bytes));
+      return new Promise((fatto) => setTimeout(fatto, 0));
+    },
+    onExit: (stato) => {
+      const web = Buffer.concat(uscita);
+      verifica('vandry, every write waits', web.equals(nativo.uscita) && stato === 0,
+        `status ${stato}, ${web.length} bytes against ${nativo.uscita.length}: ` +
+        JSON.stringify(web.subarray(0, 120).toString()));
+      process.exit(falliti === 0 ? 0 : 1);
+    },
+  }).then((modulo) => modulo.avvia());
+}

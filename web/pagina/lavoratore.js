@@ -1,8 +1,10 @@
 // One run of one program, in a Web Worker: the page stays responsive while it runs, and
 // Stop ends it by ending the worker. The page sends {avvia: name} once, then the lines typed
-// ({riga: bytes}), the end of the input ({fine: true}) and how many bytes of output it has
-// drawn ({disegnati: n}); the worker sends the output ({fd, bytes}) and the exit status
-// ({stato}).
+// ({riga: bytes}), the end of the input ({fine: true}), how many bytes of output it has
+// drawn ({disegnati: n}), and {attendi: true} to learn whether the program waits for a line;
+// the worker sends {pronto: true} once the program is loaded, the output ({fd, bytes}),
+// {attende: true} whenever the program waits for a line, the exit status ({stato}), and
+// {errore: text} when the program cannot be loaded.
 'use strict';
 
 const PROGRAMMI = ['ostrel', 'vandry'];
@@ -20,12 +22,20 @@ function leggi() {
     return Promise.resolve(righe.shift());
   if (fine)
     return Promise.resolve(null);
+  postMessage({ attende: true });
   return new Promise((fatto) => {
     sveglia = () => {
       sveglia = null;
       fatto(righe.length > 0 ? righe.shift() : null);
     };
   });
+}
+
+// exit() ends the program by throwing ExitStatus through it, once onExit has the status:
+// that is its end, not an error.
+function fine_del_programma(e) {
+  if (!(e && e.name === 'ExitStatus'))
+    throw e;
 }
 
 function scrivi(fd, bytes) {
@@ -39,19 +49,31 @@ function scrivi(fd, bytes) {
 onmessage = (evento) => {
   const m = evento.data;
   if (m.avvia !== undefined) {
-    // Only the two programs: the name comes from the page's address.
-    if (!PROGRAMMI.includes(m.avvia))
+    // Only the two programs, whatever the page asks: the name comes from its address.
+    if (!PROGRAMMI.includes(m.avvia)) {
+      postMessage({ errore: 'programma sconosciuto' });
       return;
-    importScripts(m.avvia + '.js');
+    }
+    try {
+      importScripts(m.avvia + '.js');
+    } catch (e) {
+      postMessage({ errore: m.avvia + '.js' });
+      return;
+    }
     Programma({
       noInitialRun: true,
       leggi,
       scrivi,
       onExit: (stato) => postMessage({ stato }),
-    }).then((modulo) => modulo.avvia());
+    }).then((modulo) => {
+      postMessage({ pronto: true });
+      return modulo.avvia();
+    }, () => postMessage({ errore: m.avvia + '.wasm' })).catch(fine_del_programma);
   } else if (m.riga !== undefined) {
     righe.push(m.riga);
     if (sveglia) sveglia();
+  } else if (m.attendi) {
+    if (sveglia) postMessage({ attende: true });
   } else if (m.fine) {
     fine = true;
     if (sveglia) sveglia();

@@ -1,107 +1,227 @@
 // The page: a terminal in which one program runs, ostrel unless the address asks for vandry.
-// The terminal edits the line being typed as a console does (echo, Backspace) and hands it to
-// the program at Enter; Ctrl-D on an empty line ends the input. The program runs in a Web
-// Worker (lavoratore.js), so Stop can end it whatever it is doing.
+// The terminal edits the line being typed as a console does (echo, Backspace, Tab as a blank,
+// Ctrl-U) and hands it to the program at Enter; Ctrl-D on an empty line ends the input, and
+// Ctrl-C interrupts the run. The program runs in a Web Worker (lavoratore.js), so Stop can end
+// it whatever it is doing. Each run has its own worker and its own terminal: what an earlier
+// run still has queued or in flight can act on nothing after it.
 import { Terminal } from './xterm/xterm.esm.js';
 
-const nome = new URLSearchParams(location.search).get('programma') === 'vandry' ? 'vandry' : 'ostrel';
+const PROGRAMMI = {
+  ostrel: { esempio: ['0 0.1'] },
+  vandry: { esempio: ['0 0', '4 3', '8 0'] },
+};
+// The name goes to the worker only once it is known to be one of the programs.
+const chiesto = new URLSearchParams(location.search).get('programma');
+const nome = Object.hasOwn(PROGRAMMI, chiesto ?? '') ? chiesto : 'ostrel';
 document.getElementById(nome).classList.add('attivo');
 document.title = nome + ' \u00b7 Funzioni';
+for (const aiuto of document.querySelectorAll('[data-programma]'))
+  aiuto.hidden = aiuto.dataset.programma !== nome;
+if (chiesto !== null && chiesto !== nome) {
+  const avviso = document.getElementById('sconosciuto');
+  avviso.querySelector('.nome').textContent = chiesto;
+  avviso.hidden = false;
+}
 
 const ferma = document.getElementById('ferma');
 const ricomincia = document.getElementById('ricomincia');
+const esempio = document.getElementById('esempio');
 const stato = document.getElementById('stato');
-
-// 100 columns hold every line of both programs; the scrollback is bounded, so a long run
-// keeps its last lines only.
-const terminale = new Terminal({
-  cols: 100,
-  rows: 32,
-  scrollback: 5000,
-  convertEol: true,
-  screenReaderMode: true,
-});
-terminale.open(document.getElementById('terminale'));
-
+const scatola = document.getElementById('terminale');
 const codifica = new TextEncoder();
-let lavoratore = null;
-let riga = '';
 
-function mostra_stato(italiano, inglese) {
-  stato.innerHTML = '';
-  stato.append(italiano + ' ');
+// Output is handed to the terminal a piece at a time, each once the one before is drawn, so
+// that Stop leaves at most one piece to draw.
+const PEZZO = 4096;
+
+let terminale = null;
+let corsa = null; // the run on screen: its worker, its line, its queue of output to draw
+
+function mostra_stato(italiano, inglese, spiegazione) {
+  stato.replaceChildren(italiano + ' ');
   const en = document.createElement('span');
   en.className = 'en';
   en.lang = 'en';
   en.textContent = inglese;
   stato.append(en);
+  const nota = document.getElementById('spiegazione');
+  nota.hidden = !spiegazione;
 }
 
-function finito(italiano, inglese) {
-  lavoratore.terminate();
-  lavoratore = null;
-  mostra_stato(italiano, inglese);
+function nuovo_terminale() {
+  if (terminale) terminale.dispose();
+  scatola.replaceChildren();
+  // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
+  // keeps its last lines only.
+  terminale = new Terminal({ cols: 100, rows: 32, scrollback: 5000, convertEol: true, screenReaderMode: true });
+  terminale.open(scatola);
+  terminale.onData(battute);
+  terminale.attachCustomKeyEventHandler(copia);
+}
+
+// Ctrl-Shift-C, and Ctrl-C over a selection, copy it; the keys go no further.
+function copia(tasto) {
+  if (tasto.type !== 'keydown' || !tasto.ctrlKey || tasto.key.toLowerCase() !== 'c')
+    return true;
+  if (!tasto.shiftKey && !terminale.hasSelection())
+    return true;
+  if (terminale.hasSelection())
+    navigator.clipboard?.writeText(terminale.getSelection()).catch(() => {});
+  return false;
+}
+
+function finito(questa, italiano, inglese, spiegazione = false) {
+  if (questa.finita)
+    return;
+  questa.finita = true;
+  questa.lavoratore.terminate();
+  questa.coda = [];
+  mostra_stato(italiano, inglese, spiegazione);
   ferma.hidden = true;
+  esempio.hidden = true;
   ricomincia.hidden = false;
-  ricomincia.focus();
+  // The focus stays in the terminal: a key typed after the end starts nothing.
+}
+
+function disegna(questa, voce) {
+  if (questa.finita)
+    return;
+  if (voce instanceof Uint8Array)
+    for (let i = 0; i < voce.length; i += PEZZO)
+      questa.coda.push(voce.subarray(i, i + PEZZO));
+  else
+    questa.coda.push(voce);
+  if (!questa.disegnando)
+    prossimo(questa);
+}
+
+function prossimo(questa) {
+  const voce = questa.finita ? undefined : questa.coda.shift();
+  questa.disegnando = voce !== undefined;
+  if (voce === undefined)
+    return;
+  if (typeof voce === 'function') {
+    voce();
+    prossimo(questa);
+    return;
+  }
+  terminale.write(voce, () => {
+    if (corsa !== questa || questa.finita)
+      return;
+    questa.lavoratore.postMessage({ disegnati: voce.length });
+    prossimo(questa);
+  });
 }
 
 function avvia() {
-  terminale.reset();
-  riga = '';
-  lavoratore = new Worker('lavoratore.js');
-  lavoratore.onmessage = (evento) => {
+  if (corsa)
+    finito(corsa, '', '');
+  nuovo_terminale();
+  const questa = {
+    lavoratore: new Worker('lavoratore.js'),
+    riga: '',
+    coda: [],
+    disegnando: false,
+    finita: false,
+    esempio: [],
+  };
+  corsa = questa;
+  questa.lavoratore.onmessage = (evento) => {
+    if (corsa !== questa)
+      return;
     const m = evento.data;
     if (m.bytes !== undefined) {
-      const n = m.bytes.length;
-      terminale.write(m.bytes, () => lavoratore && lavoratore.postMessage({ disegnati: n }));
+      disegna(questa, m.bytes);
+    } else if (m.pronto) {
+      mostra_stato('In esecuzione', 'Running');
+      esempio.hidden = false;
+    } else if (m.attende) {
+      if (questa.esempio.length > 0)
+        disegna(questa, () => scrivi_riga(questa, questa.esempio.shift()));
     } else if (m.stato !== undefined) {
       // After the last output has been drawn; the status as a POSIX shell shows it, so that
       // exit(-1) is 255 here too.
       const s = m.stato & 0xff;
-      terminale.write('', () => finito('Finito, stato di uscita ' + s, 'Finished, exit status ' + s));
+      disegna(questa, () => finito(questa, 'Finito, stato di uscita ' + s, 'Finished, exit status ' + s, s === 255));
+    } else if (m.errore !== undefined) {
+      finito(questa, 'Il programma non si pu\u00f2 caricare: ' + m.errore, 'The program could not be loaded');
     }
   };
-  lavoratore.postMessage({ avvia: nome });
-  mostra_stato('In esecuzione', 'Running');
+  questa.lavoratore.onerror = (evento) => {
+    evento.preventDefault();
+    if (corsa === questa)
+      finito(questa, 'Il programma non si pu\u00f2 caricare: ' + (evento.message || 'errore'), 'The program could not be loaded');
+  };
+  questa.lavoratore.postMessage({ avvia: nome });
+  mostra_stato('Caricamento\u2026', 'Loading');
   ferma.hidden = false;
+  esempio.hidden = true;
   ricomincia.hidden = true;
   terminale.focus();
 }
 
+// A line typed whole, as at a console, and given to the program.
+function scrivi_riga(questa, testo) {
+  if (questa.finita)
+    return;
+  terminale.write(testo + '\r\n');
+  questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga + testo + '\n') });
+  questa.riga = '';
+}
+
 // The line discipline of a console: nothing reaches the program before Enter.
-terminale.onData((dati) => {
-  if (!lavoratore || dati.startsWith('\x1b'))
+function battute(dati) {
+  const questa = corsa;
+  if (!questa || questa.finita || dati.startsWith('\x1b'))
     return; // arrows and other keys that send sequences edit nothing here
-  for (const c of dati) {
+  for (let c of dati) {
+    if (questa.finita)
+      return;
+    if (c === '\t')
+      c = ' ';
     if (c === '\r') {
-      terminale.write('\r\n');
-      lavoratore.postMessage({ riga: codifica.encode(riga + '\n') });
-      riga = '';
+      scrivi_riga(questa, '');
     } else if (c === '\x7f' || c === '\b') {
-      if (riga.length > 0) {
-        riga = riga.slice(0, -1);
+      if (questa.riga.length > 0) {
+        questa.riga = questa.riga.slice(0, -1);
         terminale.write('\b \b');
       }
+    } else if (c === '\x15') {
+      // Ctrl-U: the line being typed goes.
+      terminale.write('\b \b'.repeat(questa.riga.length));
+      questa.riga = '';
+    } else if (c === '\x03') {
+      // Ctrl-C: the interrupt of a console, which ends the run.
+      terminale.write('^C\r\n');
+      finito(questa, 'Interrotto con Ctrl-C', 'Interrupted with Ctrl-C');
     } else if (c === '\x04') {
       // Ctrl-D: what is typed goes as it is; on an empty line, the input ends.
-      if (riga.length > 0)
-        lavoratore.postMessage({ riga: codifica.encode(riga) });
+      if (questa.riga.length > 0)
+        questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga) });
       else
-        lavoratore.postMessage({ fine: true });
-      riga = '';
+        questa.lavoratore.postMessage({ fine: true });
+      questa.riga = '';
     } else if (c >= ' ') {
-      riga += c;
+      questa.riga += c;
       terminale.write(c);
     }
   }
-});
+}
 
 ferma.addEventListener('click', () => {
-  if (lavoratore)
-    finito('Fermato', 'Stopped');
+  if (corsa && !corsa.finita)
+    finito(corsa, 'Fermato', 'Stopped');
+  terminale.focus();
 });
 ricomincia.addEventListener('click', avvia);
+// The example, a line at each prompt, as if typed there.
+esempio.addEventListener('click', () => {
+  if (corsa && !corsa.finita) {
+    corsa.esempio = [...PROGRAMMI[nome].esempio];
+    corsa.lavoratore.postMessage({ attendi: true });
+  }
+  terminale.focus();
+});
 
 // For the page's tests: every line the terminal holds, as text.
 window.funzioni = {
