@@ -14,9 +14,10 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 const [sito, nativi, schermata] = process.argv.slice(2);
+const qui = path.dirname(new URL(import.meta.url).pathname);
 
 const TIPI = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm' };
+  '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8' };
 const server = http.createServer((richiesta, risposta) => {
   const nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
   const file = path.join(path.resolve(sito), nome === '/' ? 'index.html' : path.normalize(nome));
@@ -416,10 +417,10 @@ for (const file of ['ostrel.wasm', 'ostrel.js']) {
 // the two programs'.
 {
   const pagina = await nuova();
-  const chiesti = [];
-  pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
+  const chiesti = [];
+  pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
   const risposte = await pagina.evaluate((nomi) => Promise.all(nomi.map((n) => new Promise((fatto) => {
     const w = new Worker('lavoratore.js');
     w.onmessage = (e) => { fatto(e.data); w.terminate(); };
@@ -428,9 +429,47 @@ for (const file of ['ostrel.wasm', 'ostrel.js']) {
   }))), ['https://example.invalid/x', '../ostrel', 'zzz', 'ostrel.js', '']);
   verifica('the worker refuses a name that is not a program',
     risposte.every((m) => m.errore === 'programma sconosciuto'), JSON.stringify(risposte));
-  verifica('the worker loads nothing for it', chiesti.filter((c) => c.endsWith('.js') && c !== '/pagina.js' &&
-    c !== '/lavoratore.js' && c !== '/xterm/xterm.esm.js').join() === '/ostrel.js', chiesti.join(' '));
+  verifica('the worker loads nothing for it', chiesti.every((c) => c === '/lavoratore.js'), chiesti.join(' '));
   senza_guasti('the worker refuses', pagina);
+  await pagina.close();
+}
+
+// Beside the terminal, on a wide screen, the source of the program that runs there: the file
+// it was built from, whole, with a number for each line, coloured; and its manual pages, in
+// Italian and English.
+for (const programma of ['ostrel', 'vandry']) {
+  const pagina = await nuova({ viewport: { width: 1900, height: 1000 } });
+  await pagina.goto(indirizzo + '?programma=' + programma);
+  await attendi_prompt(pagina, 0, programma);
+  await pagina.waitForFunction(() => document.querySelector('#sorgente .numeri').textContent !== '');
+  const visto = await pagina.evaluate(() => ({
+    nome: document.getElementById('file-sorgente').textContent,
+    testo: document.getElementById('codice-sorgente').textContent,
+    numeri: document.querySelector('#sorgente .numeri').textContent.split('\n'),
+    colori: document.querySelectorAll('#codice-sorgente [class^="hljs-"]').length,
+    accanto: document.getElementById('sorgente').getBoundingClientRect().left >=
+      document.getElementById('terminale').getBoundingClientRect().right &&
+      document.getElementById('sorgente').getBoundingClientRect().right <= window.innerWidth &&
+      document.documentElement.scrollWidth <= window.innerWidth,
+  }));
+  const vero = fs.readFileSync(path.join(qui, '..', 'samples', '7-function', programma + '.cpp'), 'utf8');
+  const righe = vero.split('\n').length - 1;
+  verifica(`${programma}: its source, whole, under its name`, visto.testo === vero && visto.nome === programma + '.cpp',
+    visto.nome + ': ' + visto.testo.slice(0, 200));
+  verifica(`${programma}: a number a line`, visto.numeri.length === righe && visto.numeri[righe - 1] === String(righe),
+    `${visto.numeri.length} numbers, ${righe} lines`);
+  verifica(`${programma}: coloured`, visto.colori > 20, visto.colori + ' coloured parts');
+  verifica(`${programma}: beside the terminal`, visto.accanto, 'not beside it');
+  for (const [lingua, sezione] of [['it', 'STATO DI USCITA'], ['en', 'EXIT STATUS']]) {
+    const manuale = await nuova();
+    await manuale.goto(new URL(await pagina.getAttribute('#manuale-' + lingua, 'href'), indirizzo).href);
+    const testo = (await manuale.textContent('body')).replace(/\s+/g, ' ');
+    verifica(`${programma}: its manual in ${lingua}`, testo.includes(sezione) && testo.includes(programma) &&
+      (await manuale.getAttribute('html', 'lang')) === lingua, testo.slice(0, 200));
+    senza_guasti(`${programma}: its manual in ${lingua}`, manuale);
+    await manuale.close();
+  }
+  senza_guasti(`${programma}: its source`, pagina);
   await pagina.close();
 }
 

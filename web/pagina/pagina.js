@@ -235,3 +235,8 @@ window.funzioni = {
 };
 
 avvia();
+// The source beside the terminal comes after it, and a failure there leaves the run alone.
+import('./sorgente.js').then((m) => m.mostra_sorgente(nome), () => {
+  document.getElementById('codice-sorgente').textContent =
+    'Il sorgente non si pu\u00f2 mostrare. \u00b7 The source could not be shown.';
+});
