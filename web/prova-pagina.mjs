@@ -264,9 +264,27 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
 }
 
 // A long run on a CPU eight times slower: Stop ends the drawing at once, Ricomincia comes to a
-// clean terminal and nothing of the old run follows, and each run has one worker, ended with it.
+// clean terminal and nothing of the old run follows, each run has one worker, ended with it,
+// and no worker is told of more bytes drawn than it sent.
 {
   const pagina = await nuova();
+  await pagina.addInitScript(() => {
+    const Originale = window.Worker;
+    window.conti = [];
+    window.Worker = class extends Originale {
+      constructor(...argomenti) {
+        super(...argomenti);
+        const conto = { inviati: 0, disegnati: 0 };
+        window.conti.push(conto);
+        this.conto = conto;
+        this.addEventListener('message', (e) => { if (e.data?.bytes) conto.inviati += e.data.bytes.length; });
+      }
+      postMessage(m, ...resto) {
+        if (m?.disegnati) this.conto.disegnati += m.disegnati;
+        return super.postMessage(m, ...resto);
+      }
+    };
+  });
   await rallenta(pagina, 8);
   await pagina.goto(indirizzo);
   for (let giro = 1; giro <= 3; giro++) {
@@ -274,17 +292,24 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
     await digita(pagina, '-1000 1000');
     await attendi_righe(pagina, 300);
     await clic(pagina, 'ferma');
-    await pagina.waitForTimeout(300);
-    const fermato = await pagina.evaluate(() => window.funzioni.testo());
-    await pagina.waitForTimeout(1500);
-    verifica(`slow CPU, run ${giro}: nothing drawn after Stop`,
-      (await pagina.evaluate(() => window.funzioni.testo())) === fermato, 'the terminal went on');
+    // The first time the drawing is watched after Stop; then Ricomincia comes at once, while
+    // the old run still has output on its way.
+    if (giro === 1) {
+      await pagina.waitForTimeout(300);
+      const fermato = await pagina.evaluate(() => window.funzioni.testo());
+      await pagina.waitForTimeout(1500);
+      verifica(`slow CPU, run ${giro}: nothing drawn after Stop`,
+        (await pagina.evaluate(() => window.funzioni.testo())) === fermato, 'the terminal went on');
+    }
     await clic(pagina, 'ricomincia');
     await attendi_prompt(pagina, 0, 'ostrel');
     await pagina.waitForTimeout(1500);
     verifica(`slow CPU, run ${giro}: Ricomincia gives a clean terminal`,
       (await mostrato(pagina)) === PRIMO_PROMPT, (await mostrato(pagina)).slice(0, 300));
     verifica(`slow CPU, run ${giro}: one worker`, pagina.workers().length === 1, pagina.workers().length + ' workers');
+    const conti = await pagina.evaluate(() => window.conti);
+    verifica(`slow CPU, run ${giro}: each worker told only of its own bytes`,
+      conti.every((c) => c.disegnati <= c.inviati), JSON.stringify(conti));
   }
   senza_guasti('slow CPU, Stop and Ricomincia', pagina);
   await pagina.close();

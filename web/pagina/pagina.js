@@ -66,8 +66,24 @@ function copia(tasto) {
   if (!tasto.shiftKey && !terminale.hasSelection())
     return true;
   if (terminale.hasSelection())
-    navigator.clipboard?.writeText(terminale.getSelection()).catch(() => {});
+    copia_testo(terminale.getSelection());
   return false;
+}
+
+// The clipboard's own interface where the page is a secure context (https, localhost), and
+// the older copy command elsewhere, as from a page served over plain http on a school network.
+function copia_testo(testo) {
+  if (navigator.clipboard) {
+    navigator.clipboard.writeText(testo).catch(() => {});
+    return;
+  }
+  const area = document.createElement('textarea');
+  area.value = testo;
+  document.body.append(area);
+  area.select();
+  document.execCommand('copy');
+  area.remove();
+  terminale.focus();
 }
 
 function finito(questa, italiano, inglese, spiegazione = false) {
