@@ -167,38 +167,38 @@ await corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata);
 await corsa('vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0);
 await corsa('vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255);
 
+const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
+
 // Ctrl-D on an empty line ends the input: both ends stay 0.
 {
-  const pagina = await browser.newPage();
+  const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await pagina.keyboard.press('Control+D');
   const finale = await attendi_stato(pagina, 'stato di uscita');
   verifica('ostrel, Ctrl-D at the prompt', await mostrato(pagina) === atteso('ostrel', [], ''), await mostrato(pagina));
   verifica('ostrel, Ctrl-D at the prompt: exit status', finale.includes('stato di uscita 0'), finale);
+  senza_guasti('ostrel, Ctrl-D at the prompt', pagina);
   await pagina.close();
 }
 
 // Stop during a run of two million samples: the page answers, the run ends, and it can
 // start again.
 {
-  const pagina = await browser.newPage();
+  const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
-  await pagina.keyboard.type('-100000 100000');
-  await pagina.keyboard.press('Enter');
-  await pagina.waitForFunction(() => window.funzioni.testo().split('\n').length > 1000);
+  await digita(pagina, '-100000 100000');
+  await attendi_righe(pagina, 1000);
   await pagina.click('#ferma');
   const finale = await attendi_stato(pagina, 'Fermato');
   verifica('ostrel, stopped during a long run', finale.includes('Stopped'), finale);
   await pagina.click('#ricomincia');
   await attendi_prompt(pagina, 0, 'ostrel');
-  verifica('ostrel, started again after the stop', (await mostrato(pagina)) === schermo('\n ' + PROMPT.ostrel[0]),
-    await mostrato(pagina));
+  verifica('ostrel, started again after the stop', (await mostrato(pagina)) === PRIMO_PROMPT, await mostrato(pagina));
+  senza_guasti('ostrel, stopped during a long run', pagina);
   await pagina.close();
 }
-
-const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
 
 // At a phone's width: the page does not scroll sideways, the terminal's box does, each chart
 // row is whole on one line and its last column can be brought into view, the text is no
