@@ -99,6 +99,10 @@ function finito(questa, italiano, inglese, spiegazione = false) {
   // The focus stays in the terminal: a key typed after the end starts nothing.
 }
 
+function non_caricato(questa, perche) {
+  finito(questa, 'Il programma non si pu\u00f2 caricare: ' + perche, 'The program could not be loaded');
+}
+
 function disegna(questa, voce) {
   if (questa.finita)
     return;
@@ -160,13 +164,13 @@ function avvia() {
       const s = m.stato & 0xff;
       disegna(questa, () => finito(questa, 'Finito, stato di uscita ' + s, 'Finished, exit status ' + s, s === 255));
     } else if (m.errore !== undefined) {
-      finito(questa, 'Il programma non si pu\u00f2 caricare: ' + m.errore, 'The program could not be loaded');
+      non_caricato(questa, m.errore);
     }
   };
   questa.lavoratore.onerror = (evento) => {
     evento.preventDefault();
     if (corsa === questa)
-      finito(questa, 'Il programma non si pu\u00f2 caricare: ' + (evento.message || 'errore'), 'The program could not be loaded');
+      non_caricato(questa, evento.message || 'errore');
   };
   questa.lavoratore.postMessage({ avvia: nome });
   mostra_stato('Caricamento\u2026', 'Loading');
