@@ -9,9 +9,7 @@ static void segna(char *riga, std::optional<int> colonna, char cifra)
 
 char *componi_riga(char *testo, float x, float y1, float y2, float y3, float Ymin, float intervallo)
 {
-    char *p = scrivi_testo(testo, "\nX= ");
-    p = scrivi_reale(p, x);
-    char *riga = scrivi_testo(p, "\t");
+    char *riga = console_dettaglio::componi(testo, "\nX= %f\t", x);
     for (int J = 0; J < LARGHEZZA; ++J)
         riga[J] = '.';
     // In this order, so that a later mark covers an earlier one in the same cell.

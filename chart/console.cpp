@@ -50,7 +50,7 @@ void console_dettaglio::scarica()
     pieno = 0;
 }
 
-void stampa(const char *formato, ...)
+void stampa_printf(const char *formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);

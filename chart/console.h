@@ -4,7 +4,10 @@
 // "NAME: standard output: REASON" on standard error.
 #pragma once
 
+#include "reale.h"
+
 #include <cstddef>
+#include <cstring>
 
 // The NAME of the error message; each program defines it.
 extern const char PROGRAMMA[];
@@ -38,11 +41,111 @@ inline void occupa(const char *fine)
     console_dettaglio::pieno = static_cast<std::size_t>(fine - console_dettaglio::blocco);
 }
 
-// Prints as printf does.
+// Prints as printf does, through vsnprintf: the path of any format that stampa does not
+// write itself.
+void stampa_printf(const char *formato, ...);
+
+namespace console_dettaglio {
+
+// The conversion that stampa writes itself for a value of each type: %f for a real, %c for a
+// character, %s for a text; none for a value of any other type, which printf writes.
+constexpr char conversione(float) { return 'f'; }
+constexpr char conversione(double) { return 'f'; }
+constexpr char conversione(char) { return 'c'; }
+constexpr char conversione(const char *) { return 's'; }
+template <typename T>
+constexpr char conversione(T)
+{
+    return '\0';
+}
+
+// Whether formato holds nothing but text and, for each value in turn, its conversion, with no
+// flag, width or precision. Where formato is a literal that the compiler sees, each strchr is
+// worked out as it compiles, and so is the answer.
+[[gnu::always_inline]] inline bool diretto(const char *formato) { return std::strchr(formato, '%') == nullptr; }
+template <typename T, typename... Resto>
+[[gnu::always_inline]] inline bool diretto(const char *formato, T valore, Resto... resto)
+{
+    const char *segno = std::strchr(formato, '%');
+    return segno != nullptr && segno[1] == conversione(valore) && diretto(segno + 2, resto...);
+}
+
+// The room that the text of a value takes at most.
+constexpr std::size_t misura(float) { return LUNGHEZZA_REALE; }
+constexpr std::size_t misura(double) { return LUNGHEZZA_DOPPIO; }
+constexpr std::size_t misura(char) { return 1; }
+inline std::size_t misura(const char *s) { return std::strlen(s); }
+template <typename T>
+constexpr std::size_t misura(T)
+{
+    return 0;
+}
+
+// Writes the text of a value; returns its end.
+[[gnu::always_inline]] inline char *scrivi(char *testo, float v) { return scrivi_reale(testo, v); }
+inline char *scrivi(char *testo, double v) { return scrivi_reale(testo, v); }
+inline char *scrivi(char *testo, char c)
+{
+    *testo = c;
+    return testo + 1;
+}
+inline char *scrivi(char *testo, const char *s)
+{
+    const std::size_t n = std::strlen(s);
+    std::memcpy(testo, s, n);
+    return testo + n;
+}
+template <typename T>
+char *scrivi(char *testo, T)
+{
+    return testo; // never called: diretto leaves such a value to printf
+}
+
+// Writes formato with its values, where diretto holds, as printf would; returns the end of
+// the text. With a literal formato, the length of each piece of text is known as it
+// compiles too: the call becomes the stores of the text and the digits.
+[[gnu::always_inline]] inline char *componi(char *testo, const char *formato)
+{
+    const std::size_t n = std::strlen(formato);
+    std::memcpy(testo, formato, n);
+    return testo + n;
+}
+template <typename T, typename... Resto>
+[[gnu::always_inline]] inline char *componi(char *testo, const char *formato, T valore, Resto... resto)
+{
+    const char *segno = std::strchr(formato, '%');
+    const auto n = static_cast<std::size_t>(segno - formato);
+    std::memcpy(testo, formato, n);
+    return componi(scrivi(testo + n, valore), segno + 2, resto...);
+}
+
+// stampa as a function: its text written straight into the block where componi can write
+// it, by printf otherwise.
+template <std::size_t N, typename... T>
+[[gnu::always_inline]] inline void stampa_formato(const char (&formato)[N], T... valori)
+{
+    const std::size_t n = (N + ... + misura(valori));
+    if (diretto(formato, valori...) && n <= CAPIENZA)
+        occupa(componi(spazio(n), formato, valori...));
+    else
+        stampa_printf(formato, valori...);
+}
+
+// Never called: the compiler checks the format of each stampa against its values as it
+// checks printf's.
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
 #endif
-void stampa(const char *formato, ...);
+int formato_di_printf(const char *formato, ...);
+
+} // namespace console_dettaglio
+
+// Prints as printf does, the format a literal. A macro, so that the compiler, which checks a
+// format only where it sees the literal, checks it against the values here; sizeof leaves
+// that check uncompiled.
+#define stampa(...)                                                                                \
+    (static_cast<void>(sizeof console_dettaglio::formato_di_printf(__VA_ARGS__)),                 \
+     console_dettaglio::stampa_formato(__VA_ARGS__))
 
 // Hands all that is held to the console now.
 void svuota();

@@ -37,9 +37,12 @@ inline void allarga(float v, float &minimo, float &massimo)
         massimo = v;
 }
 
-// The room scrivi_reale needs: a sign, the 39 integer digits of the largest float, the point
-// and six decimals. It may write past the end of its text, within this room.
+// The room scrivi_reale needs for a float: a sign, the 39 integer digits of the largest
+// float, the point and six decimals. It may write past the end of its text, within this room.
 constexpr int LUNGHEZZA_REALE = 47;
+// And for a double: a sign, the 309 integer digits of the largest double, the point and six
+// decimals.
+constexpr int LUNGHEZZA_DOPPIO = 1 + DBL_MAX_10_EXP + 1 + 1 + 6;
 
 namespace reale_dettaglio {
 
@@ -108,13 +111,16 @@ inline int cifre(std::uint32_t n)
     return n < 1000000 ? (n < 100000 ? 5 : 6) : (n < 10000000 ? 7 : 8);
 }
 
-// printf's own text, for the values too large for the digits above, infinities and NaNs.
-char *scrivi_reale_printf(char *testo, float v);
+// printf's own text, for the values too large for the digits above, infinities, NaNs and the
+// digits of a double.
+char *scrivi_reale_printf(char *testo, double v);
 
 } // namespace reale_dettaglio
 
 // Writes v as printf("%f") prints it, without a terminator; returns the end of the text.
-inline char *scrivi_reale(char *testo, float v)
+// Always inline, as stampa's pieces are: g++ and clang would call it from a table line, and
+// the call, with its spills, costs as much as a tenth of the line.
+[[gnu::always_inline]] inline char *scrivi_reale(char *testo, float v)
 {
     using namespace reale_dettaglio;
     // A float has 24 significant bits and 10^6 = 2^6 * 15625 adds 14, so the product is exact.
@@ -122,7 +128,7 @@ inline char *scrivi_reale(char *testo, float v)
     // enough to 10^8 to round up to it is a whole number and needs no rounding.
     const double milionesimi = std::fabs(static_cast<double>(v)) * 1e6;
     if (!(milionesimi < 1e14))
-        return scrivi_reale_printf(testo, v);
+        return scrivi_reale_printf(testo, static_cast<double>(v));
     // Rounded to a whole number in the default rounding mode, a tie to even as printf breaks
     // it: below 2^52, the sum with 2^52 leaves no bit for a fraction, and its 52 bits of
     // mantissa are then that whole number. llrint would round the same, but it is a call into
@@ -145,10 +151,6 @@ inline char *scrivi_reale(char *testo, float v)
     return testo + 7;
 }
 
-// Writes a fixed text, without its terminator; returns the end of the text.
-template <std::size_t N>
-char *scrivi_testo(char *testo, const char (&fisso)[N])
-{
-    std::memcpy(testo, fisso, N - 1);
-    return testo + (N - 1);
-}
+// Writes v as printf("%f") prints it: a double has too many digits for the lookups above, and
+// is printed rarely, so it keeps printf's own text.
+inline char *scrivi_reale(char *testo, double v) { return reale_dettaglio::scrivi_reale_printf(testo, v); }

@@ -14,9 +14,11 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 const char PROGRAMMA[] = "chart_test";
@@ -86,6 +88,68 @@ TEST(Console, KeepsTheOrderOfWhatIsPrinted)
                   stampa("%s|%f", "e", 0.5);
               }),
               "a1bcde|0.500000");
+}
+
+// --- stampa: the text of printf, written by stampa itself for the programs' formats ---
+
+struct Stampa {
+    const char *nome;
+    std::function<void()> stampe;
+    std::string atteso;
+};
+
+// printf's own text of v, for the digits that only the C library decides: a NaN's, and
+// the 309 of the largest double.
+std::string di_printf(double v)
+{
+    char testo[400];
+    std::snprintf(testo, sizeof testo, "%f", v);
+    return testo;
+}
+
+TEST(Stampa, PrintsAsPrintfDoes)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Stampa casi[] = {
+        {"a table line of ostrel", [] { stampa("%f\t", 0.1f); stampa(" le tre funzioni =  %f\t%f\t%f\n", 1.8f, -5.1f, 23.25f); },
+         "0.100000\t le tre funzioni =  1.800000\t-5.100000\t23.250000\n"},
+        {"a text alone", [] { stampa("\n FINE DEL GRAFICO\n\n\n"); }, "\n FINE DEL GRAFICO\n\n\n"},
+        // Rounded to a float, 1000.0199999995 would print as 1000.020020.
+        {"a double, unrounded", [] { stampa("\n %f ", 1000.0 + 0.0199999995); }, "\n 1000.020000 "},
+        {"negative zero", [] { stampa("%f|%f", -0.0f, -0.0); }, "-0.000000|-0.000000"},
+        {"the largest double", [] { stampa("<%f>", DBL_MAX); }, "<" + di_printf(DBL_MAX) + ">"},
+        {"the largest float", [] { stampa("%f", FLT_MAX); }, "340282346638528859811704183484516925440.000000"},
+        {"infinities and NaN", [nan] { stampa("%f %f %f", -HUGE_VALF, HUGE_VAL, nan); },
+         "-inf inf " + di_printf(static_cast<double>(nan))},
+        {"a character and a text", [] { stampa("%c%s|%s", 'x', "yz", ""); }, "xyz|"},
+        // Formats that printf alone writes.
+        {"flags, widths and precisions", [] { stampa("%5.1f|%-3c|%.2s|%e", 2.3, 'a', "xyz", 1.0f); },
+         "  2.3|a  |xy|1.000000e+00"},
+        {"other conversions", [] { stampa("%d %u %lu %x", -7, 7u, 8ul, 255); }, "-7 7 8 ff"},
+        {"a percent sign", [] { stampa("100%%"); stampa("%f%%", 1.0f); }, "100%1.000000%"},
+    };
+    for (const Stampa &c : casi)
+        EXPECT_EQ(catturato(c.stampe), c.atteso) << c.nome;
+}
+
+TEST(Stampa, WritesTheProgramsFormatsItself)
+{
+    // The formats that stampa writes without printf: a %f, %c or %s for each value in turn.
+    // Any other goes to printf, whose text it would otherwise have to match.
+    using console_dettaglio::diretto;
+    EXPECT_TRUE(diretto("\n dammi il punto 1 X1 e Y1 \t"));
+    EXPECT_TRUE(diretto("%f\t", 0.5f));
+    EXPECT_TRUE(diretto(" le tre funzioni =  %f\t%f\t%f\n", 1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(diretto("\n %f  %f %f  %f ", 1.0f, 2.0, 3.0, 4.0));
+    EXPECT_TRUE(diretto("%c%s", 'a', "b"));
+
+    EXPECT_FALSE(diretto("100%%"));
+    EXPECT_FALSE(diretto("%5f", 1.0f));
+    EXPECT_FALSE(diretto("%.2f", 1.0));
+    EXPECT_FALSE(diretto("%d", 1));
+    EXPECT_FALSE(diretto("%s", 1.0f));
+    EXPECT_FALSE(diretto("%f %f", 1.0f));
+    EXPECT_FALSE(diretto("%f", 1.0f, 2.0f));
 }
 
 TEST(Console, CarriesMoreThanItHolds)
@@ -199,6 +263,23 @@ TEST(ConsoleBordo, LongestRowComesOutWholeAtEveryFreeRoom)
             chiudi_grafico();
         });
         EXPECT_EQ(dopo(uscita, filler), piu_lunga + CHIUSURA) << libero << " free";
+    }
+}
+
+TEST(ConsoleBordo, LongestDoubleComesOutWholeAtEveryFreeRoom)
+{
+    // A double's text is the longest that stampa writes itself: 317 characters for -DBL_MAX.
+    const std::string piu_lunga = "\n " + di_printf(-DBL_MAX) + " ";
+    ASSERT_EQ(piu_lunga.size(), 3u + LUNGHEZZA_DOPPIO);
+    for (std::size_t libero = 0; libero <= piu_lunga.size() + 1; ++libero) {
+        const std::string filler = filler_per(libero);
+        const std::string uscita = catturato([&] {
+            riempi(filler);
+            stampa("\n %f ", -DBL_MAX);
+            entro_il_blocco();
+            scrivi("z");
+        });
+        EXPECT_EQ(dopo(uscita, filler), piu_lunga + "z") << libero << " free";
     }
 }
 

@@ -19,20 +19,6 @@ static int numero_campione(float X) { return indice(static_cast<double>(X) * 10)
 // Computed from I, not accumulated, so that the chart pass meets the abscissas of the table.
 static float ascissa(std::int64_t I) { return static_cast<float>(static_cast<double>(I) / 10); }
 
-static void stampa_tabella(float x, float y1, float y2, float y3)
-{
-    // Assembled by hand: on a wide interval this is the hot path.
-    char *p = scrivi_reale(spazio(4 * LUNGHEZZA_REALE + sizeof "\t le tre funzioni =  \t\t\n"), x);
-    p = scrivi_testo(p, "\t le tre funzioni =  ");
-    p = scrivi_reale(p, y1);
-    p = scrivi_testo(p, "\t");
-    p = scrivi_reale(p, y2);
-    p = scrivi_testo(p, "\t");
-    p = scrivi_reale(p, y3);
-    p = scrivi_testo(p, "\n");
-    occupa(p);
-}
-
 int main(int, char **)
 {
     // An end that the read does not deliver stays 0.
@@ -48,13 +34,14 @@ int main(int, char **)
     float Ymin = 0, Ymax = 0;
     for (std::int64_t I = I1; I <= I2; ++I) {
         const float x = ascissa(I);
+        stampa("%f\t", x);
         const float y1 = f1(x);
-        const auto y2 = static_cast<float>(f2(x));
-        const float y3 = f3(x);
         allarga(y1, Ymin, Ymax);
+        const auto y2 = static_cast<float>(f2(x));
         allarga(y2, Ymin, Ymax);
+        const float y3 = f3(x);
         allarga(y3, Ymin, Ymax);
-        stampa_tabella(x, y1, y2, y3);
+        stampa(" le tre funzioni =  %f\t%f\t%f\n", y1, y2, y3);
     }
     stampa("\nIl min e il max sono   %f  %f\n", Ymin, Ymax);
 

@@ -26,20 +26,17 @@ double f1(float x) { return retta(X1, Y1, X2, Y2, x); }
 double f2(float x) { return retta(X3, Y3, X2, Y2, x); } // anchored at point 3
 double f3(float x) { return retta(X1, Y1, X3, Y3, x); }
 
-// A coordinate that the read does not deliver keeps its value.
-static void leggi_punto(const char *domanda, float &X, float &Y)
-{
-    stampa("%s", domanda);
-    leggi(X, Y);
-}
-
 static float avanza(float x, float deltaX) { return static_cast<float>(static_cast<double>(x) + deltaX); }
 
 int main(int, char **)
 {
-    leggi_punto("\n dammi il punto 1 X1 e Y1 \t", X1, Y1);
-    leggi_punto("\n dammi il punto 2 X2 e Y2 \t", X2, Y2);
-    leggi_punto("\n dammi il punto 3 X3 e Y3 \t", X3, Y3);
+    // A coordinate that the read does not deliver keeps its value.
+    stampa("\n dammi il punto 1 X1 e Y1 \t");
+    leggi(X1, Y1);
+    stampa("\n dammi il punto 2 X2 e Y2 \t");
+    leggi(X2, Y2);
+    stampa("\n dammi il punto 3 X3 e Y3 \t");
+    leggi(X3, Y3);
 
     // The bounding box of the points alone; the sides leave it past their end points.
     float Xmin = X1, Xmax = X1, Ymin = Y1, Ymax = Y1;
