@@ -1,16 +1,30 @@
-# The uninstall target: takes away what the installs from this build put under the DESTDIR in
-# force (none, or the one that a staged install was given), from the record that they left
-# in REGISTRO (registro.cmake): every file that they wrote, then every folder that they made
-# once it is empty, the deepest first. A file or a folder that someone else put there stays,
-# and so does the folder that holds it. A file already gone is no failure; one that cannot
-# be removed is.
-#   [DESTDIR=...] cmake -DREGISTRO=... -P disinstalla.cmake
+# Uninstall: takes away what the installs from this build put in one place, PREFIX (by
+# default the prefix the build was configured with) under the DESTDIR in force (none, or the
+# one that a staged install was given), from the record that they left in REGISTRO
+# (registro.cmake): every file that they wrote, then every folder that they made once it is
+# empty, the deepest first. A file or a folder that someone else put there stays, and so does
+# the folder that holds it; so does every other place's install. A file already gone is no
+# failure; one that cannot be removed is.
+#   [DESTDIR=...] cmake [-D PREFIX=...] -P BUILD/disinstalla.cmake, which sets REGISTRO and
+#   the default PREFIX, then includes this.
+set(PREFISSO "${PREFIX}")
 include(${CMAKE_CURRENT_LIST_DIR}/registro.cmake)
 if(NOT EXISTS "${registro_file}" AND NOT EXISTS "${registro_cartelle}")
-  if(NOT "$ENV{DESTDIR}" STREQUAL "")
-    set(dove " with DESTDIR=$ENV{DESTDIR}")
+  # Each place on a line of its own, where CMake does not wrap it; and what there is to
+  # uninstall instead, if anything.
+  file(GLOB altrove "${REGISTRO}/*.dove")
+  set(altri "")
+  foreach(registro IN LISTS altrove)
+    string(REGEX REPLACE "dove$" "file" elenco "${registro}")
+    if(EXISTS "${elenco}")
+      file(STRINGS "${registro}" posto)
+      string(APPEND altri "\n  ${posto}")
+    endif()
+  endforeach()
+  if(altri)
+    set(altri "\nThis build installed in:${altri}")
   endif()
-  message(FATAL_ERROR "nothing to uninstall: nothing was installed${dove} from this build")
+  message(FATAL_ERROR "nothing to uninstall: this build installed nothing in\n  ${dove}${altri}")
 endif()
 if(EXISTS "${registro_file}")
   file(STRINGS "${registro_file}" file_installati)
@@ -36,4 +50,4 @@ if(EXISTS "${registro_cartelle}")
     endif()
   endforeach()
 endif()
-file(REMOVE "${registro_file}" "${registro_cartelle}")
+file(REMOVE "${registro_file}" "${registro_cartelle}" "${registro_dove}")

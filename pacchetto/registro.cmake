@@ -1,12 +1,28 @@
-# The record of what the installs from this build put under one DESTDIR, for uninstall: the
+# The record of what the installs from this build put in one place, for uninstall: the
 # folders that they made and the files that they wrote, each a list of whole paths, DESTDIR
-# included. Every DESTDIR, none included, has a record of its own, so that a staged install
-# and a live one of the same prefix are taken away apart.
-#   include(registro.cmake) with REGISTRO, the folder of the records, set: gives
-#   registro_cartelle and registro_file, the two lists' files for the DESTDIR in force.
-string(MD5 chiave "$ENV{DESTDIR}")
+# included. A place is a prefix and a DESTDIR, none included: each has a record of its own,
+# so that installs into different prefixes, or a staged one and a live one of the same
+# prefix, are taken away apart, and an install by root leaves no record that another user's
+# install would have to write into.
+#   include(registro.cmake) with REGISTRO, the folder of the records, and PREFISSO, the
+#   prefix, set: gives registro_cartelle, registro_file and registro_dove, the files for the
+#   place in force, and dove, that place in words.
+get_filename_component(PREFISSO "${PREFISSO}" ABSOLUTE)
+set(dove "${PREFISSO}")
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  string(APPEND dove " with DESTDIR=$ENV{DESTDIR}")
+endif()
+string(MD5 chiave "$ENV{DESTDIR}\n${PREFISSO}")
 set(registro_cartelle "${REGISTRO}/${chiave}.cartelle")
 set(registro_file "${REGISTRO}/${chiave}.file")
+set(registro_dove "${REGISTRO}/${chiave}.dove")
+
+# Writes TESTO into FILE afresh: one that another user left (root, installing from this
+# build) goes first, as the folder of the records is the build's own.
+function(scrivi_nel_registro file testo)
+  file(REMOVE "${file}")
+  file(WRITE "${file}" "${testo}")
+endfunction()
 
 # Adds NUOVI to the list in REGISTRO, which keeps what an earlier install listed while it
 # still exists.
@@ -23,21 +39,23 @@ function(aggiungi_al_registro registro nuovi)
   list(APPEND tutti ${nuovi})
   list(REMOVE_DUPLICATES tutti)
   list(JOIN tutti "\n" testo)
-  file(WRITE "${registro}" "${testo}\n")
+  scrivi_nel_registro("${registro}" "${testo}\n")
 endfunction()
 
 # Run by the install before it writes a file: the folders among CARTELLE (relative to the
-# prefix) and their parents that do not exist yet, which the install will make.
+# prefix) and their parents that do not exist yet, which the install will make; and the
+# place, for uninstall to name.
 macro(registra_cartelle)
   set(fatte "")
   foreach(relativa IN LISTS CARTELLE)
-    get_filename_component(cartella "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${relativa}" ABSOLUTE)
+    get_filename_component(cartella "$ENV{DESTDIR}${PREFISSO}/${relativa}" ABSOLUTE)
     while(NOT EXISTS "${cartella}")
       list(APPEND fatte "${cartella}")
       get_filename_component(cartella "${cartella}" DIRECTORY)
     endwhile()
   endforeach()
   aggiungi_al_registro("${registro_cartelle}" "${fatte}")
+  scrivi_nel_registro("${registro_dove}" "${dove}\n")
 endmacro()
 
 # Run by the install after its last file: the files that it wrote. CMake lists them without
