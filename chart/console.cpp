@@ -33,10 +33,13 @@ struct Chiusura {
     ~Chiusura()
     {
         scarica();
+        // All is out, as stdio holds nothing back. The farewell comes before the close: on
+        // Windows, closing standard output lets go of its console handle too, and the
+        // farewell would no longer find the console to wait at.
+        congedo();
         errno = 0;
         if (std::fclose(stdout) != 0)
             fallita();
-        congedo();
     }
 } chiusura;
 

@@ -21,7 +21,8 @@ void scarica();
 // What differs from platform to platform, in one source file for each:
 // the errno of a write that has failed, as the platform's C library tells it;
 int errore_di_scrittura();
-// and what the program does last, once all it printed is out, before its console may close.
+// and what the program does last, once all it printed is out and before standard output is
+// closed, before its console may close.
 void congedo();
 } // namespace console_dettaglio
 

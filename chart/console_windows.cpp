@@ -5,17 +5,41 @@
 #include <cstdlib>
 
 #include <windows.h>
+#include <winternl.h>
+
+namespace {
+
+// Whether standard output is a file on a disk with no room left for this user. The volume is
+// asked through the file's handle, which every kind of file has; a path may not (a file that
+// wine was given by Linux has none).
+bool disco_pieno()
+{
+    const HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (GetFileType(uscita) != FILE_TYPE_DISK)
+        return false;
+    IO_STATUS_BLOCK stato;
+    FILE_FS_FULL_SIZE_INFORMATION misure;
+    return NT_SUCCESS(NtQueryVolumeInformationFile(uscita, &stato, &misure, sizeof misure, FileFsFullSizeInformation)) &&
+           misure.CallerAvailableAllocationUnits.QuadPart == 0;
+}
+
+} // namespace
 
 // Windows has no SIGPIPE, and its C library turns a write to a pipe whose reader has gone
 // into EINVAL; the system's own code, kept in _doserrno, tells that case apart: the pipe
 // is being closed, or is closed, or (as wine reports a reader that is not a Windows
 // process) no longer connected. It is reported as on POSIX, a broken pipe.
+// A write that fills the disk part way through gives EINVAL too, with no code of the
+// system's (under wine; what Windows' own msvcrt gives is not known here), where a write
+// that finds no room at all gives ENOSPC: a disk that has no room left is reported full.
 int console_dettaglio::errore_di_scrittura()
 {
-    if (errno == EINVAL && (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE ||
-                            _doserrno == ERROR_PIPE_NOT_CONNECTED))
+    const int errore = errno;
+    if (errore != EINVAL)
+        return errore;
+    if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE || _doserrno == ERROR_PIPE_NOT_CONNECTED)
         return EPIPE;
-    return errno;
+    return disco_pieno() ? ENOSPC : errore;
 }
 
 // A program started from Explorer gets a console of its own, which closes the moment the

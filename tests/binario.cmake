@@ -46,7 +46,7 @@ elseif(CONTROLLO STREQUAL librerie AND FORMATO STREQUAL PE)
   list(TRANSFORM librerie REPLACE "DLL Name: " "")
   # What every Windows has: the kernel, the C runtime, and the security calls with which
   # the stack protector makes its guard.
-  solo("${librerie}" "^(KERNEL32|msvcrt|ADVAPI32)\\.dll$" "Windows' own DLLs")
+  solo("${librerie}" "^(KERNEL32|msvcrt|ADVAPI32|ntdll)\\.dll$" "Windows' own DLLs")
 elseif(CONTROLLO STREQUAL pila AND FORMATO STREQUAL ELF)
   richiedi("-W;--dyn-syms" " __stack_chk_fail(@| |\n)" "has no stack protector: __stack_chk_fail is not called")
 elseif(CONTROLLO STREQUAL pila AND FORMATO STREQUAL PE)

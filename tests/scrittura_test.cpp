@@ -7,6 +7,8 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -99,6 +101,27 @@ TEST(ScritturaLettoreAndato, SigpipeAtItsDefaultEndsTheProgram)
     EXPECT_EQ(esito.segnale, SIGPIPE);
     EXPECT_EQ(esito.errore, "");
 #endif
+}
+
+TEST(ScritturaDiscoPieno, ADiskThatFillsPartWayThroughAWriteIsFull)
+{
+    // A disk usually fills part way through a write, which /dev/full never does: a small
+    // filesystem, with room for less than the run and not for a whole number of blocks, that
+    // CI mounts and names in FUNZIONI_DISCO_PIENO. There Windows' C library (under wine)
+    // reports EINVAL, with no code of the system's, where a write that finds no room gives
+    // ENOSPC.
+    const char *cartella = std::getenv("FUNZIONI_DISCO_PIENO");
+    if (cartella == nullptr)
+        GTEST_SKIP() << "FUNZIONI_DISCO_PIENO names no small filesystem (CI mounts one)";
+    // Made empty here: the program's standard output is a file that exists.
+    const std::string file = std::string(cartella) + "/ostrel.txt";
+    std::FILE *vuoto = std::fopen(file.c_str(), "w");
+    ASSERT_NE(vuoto, nullptr) << file;
+    std::fclose(vuoto);
+    const Esito esito = esegui(OSTREL, "0 3000\n", Destinazione{file.c_str()});
+    std::remove(file.c_str());
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_EQ(esito.errore, messaggio("ostrel", ENOSPC));
 }
 
 } // namespace
