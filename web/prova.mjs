@@ -13,9 +13,12 @@ const esegui = path.join(qui, 'esegui.mjs');
 
 // ingresso: standard input, in parts given one after the other, a little apart, as typed.
 // nativo: where the two C libraries read a text differently, the input that gives the native
-// program the numbers that WebAssembly's (musl) reads; musl takes "1e" as no number, glibc
-// as 1, and both leave what follows for the next read; musl reads "nan(123)" whole, glibc
-// reads "nan" and leaves "(123)", on which every later read stops.
+// program the numbers that WebAssembly's (musl) reads, a case or more of each family that the
+// pages and the README tell: musl takes a number whose exponent has no digit ("1e", "0x1p")
+// as no number, glibc reads the number before it, and both leave what follows for the next
+// read; musl takes "0x." and an unclosed or ill-formed "nan(" as no number, where glibc reads
+// 0 and nan; musl reads "nan(123)" whole, glibc reads "nan" and leaves "(123)", on which every
+// later read stops; and glibc rounds 0x1.000001p-150 to 0, where musl gives 2^-149.
 const CASI = [
   // A typical run of each.
   { nome: 'ostrel, a typical run', programma: 'ostrel', ingresso: ['0 0.1\n'] },
@@ -42,6 +45,12 @@ const CASI = [
   { nome: 'vandry, nan(123) read whole by musl', programma: 'vandry', ingresso: ['nan(123) 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
   { nome: 'vandry, nan() read whole by musl', programma: 'vandry', ingresso: ['nan() 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
   { nome: 'vandry, nan(abc_9) read whole by musl', programma: 'vandry', ingresso: ['nan(abc_9) 1 2 2 3 3\n'], nativo: 'nan 1 2 2 3 3\n' },
+  // The other families.
+  { nome: 'ostrel, 0x1p read by musl', programma: 'ostrel', ingresso: ['0x1p 5\n'], nativo: '0 0\n' },
+  { nome: 'ostrel, 0x. read by musl', programma: 'ostrel', ingresso: ['0x. 5\n'], nativo: '0 0\n' },
+  { nome: 'ostrel, an unclosed nan( read by musl', programma: 'ostrel', ingresso: ['nan(1 5\n'], nativo: '0 0\n' },
+  { nome: 'ostrel, nan(-1) read by musl', programma: 'ostrel', ingresso: ['nan(-1) 5\n'], nativo: '0 0\n' },
+  { nome: 'vandry, 0x1.000001p-150 rounded by musl', programma: 'vandry', ingresso: ['0x1.000001p-150 0 0 0 1 1\n'], nativo: '0x1p-149 0 0 0 1 1\n' },
 ];
 
 // lento: the reader stops reading for a while at first, so that the pipe fills; basta: the
