@@ -100,7 +100,7 @@ function finito(questa, italiano, inglese, spiegazione = false) {
 }
 
 function non_caricato(questa, perche) {
-  finito(questa, 'Il programma non si pu\u00f2 caricare: ' + perche, 'The program could not be loaded');
+  finito(questa, 'Il programma non si pu\u00f2 caricare: ' + perche, 'The program could not be loaded: ' + perche);
 }
 
 function disegna(questa, voce) {
@@ -170,7 +170,7 @@ function avvia() {
   questa.lavoratore.onerror = (evento) => {
     evento.preventDefault();
     if (corsa === questa)
-      non_caricato(questa, evento.message || 'errore');
+      non_caricato(questa, evento.message || 'lavoratore.js');
   };
   questa.lavoratore.postMessage({ avvia: nome });
   mostra_stato('Caricamento\u2026', 'Loading');
