@@ -185,10 +185,8 @@ std::string digitato(const std::string &programma, const Righe &risposte, long &
         ingresso += r + "\n";
     const Esito esito = esegui(percorso(programma), ingresso);
     stato = esito.codice;
-    std::string uscita;
-    for (char c : esito.uscita)
-        if (c != '\r')
-            uscita += c;
+    // Windows' \r\n stays: in_righe takes it for a line's end.
+    std::string uscita = esito.uscita;
     std::size_t dove = 0;
     for (const std::string &r : risposte) {
         std::size_t trovata = std::string::npos;
@@ -257,10 +255,7 @@ std::string schermo_di(const std::string &comando, const Righe &risposte, long &
         ingresso = ingresso.substr(1, ingresso.size() - 2);
     const Esito esito = esegui(percorso(programma), ingresso + "\n");
     stato = esito.codice;
-    std::string uscita;
-    for (char c : esito.uscita)
-        if (c != '\r')
-            uscita += c;
+    std::string uscita = esito.uscita;
     if (in_testa || dentro) {
         std::string filtrata;
         for (const std::string &riga : in_righe(uscita))
