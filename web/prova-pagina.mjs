@@ -377,6 +377,26 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
   await pagina.close();
 }
 
+// The example pressed twice at the same moment, and again while it is being typed: it runs
+// once, and no line is typed without its text.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await pagina.evaluate(() => {
+    const pulsante = document.getElementById('esempio');
+    pulsante.click();
+    pulsante.click();
+  });
+  await attendi_prompt(pagina, 1, 'vandry');
+  await pagina.evaluate(() => document.getElementById('esempio').click());
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('vandry, the example pressed again and again',
+    (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
+  senza_guasti('vandry, the example pressed again and again', pagina);
+  await pagina.close();
+}
+
 // A run of 20,001 samples, drawn to its end: the page reports what it has drawn, and the
 // program, held back while the terminal draws, goes on to its last line.
 {

@@ -144,6 +144,7 @@ function avvia() {
     disegnando: false,
     finita: false,
     esempio: [],
+    esempio_dato: false,
   };
   corsa = questa;
   questa.lavoratore.onmessage = (evento) => {
@@ -156,8 +157,12 @@ function avvia() {
       mostra_stato('In esecuzione', 'Running');
       esempio.hidden = false;
     } else if (m.attende) {
-      if (questa.esempio.length > 0)
-        disegna(questa, () => scrivi_riga(questa, questa.esempio.shift()));
+      // The line is taken now, when the wait is told, not when it is drawn: a wait told
+      // again before the drawing finds the list one line shorter.
+      if (questa.esempio.length > 0) {
+        const riga = questa.esempio.shift();
+        disegna(questa, () => scrivi_riga(questa, riga));
+      }
     } else if (m.stato !== undefined) {
       // After the last output has been drawn; the status as a POSIX shell shows it, so that
       // exit(-1) is 255 here too.
@@ -235,8 +240,11 @@ ferma.addEventListener('click', () => {
 });
 ricomincia.addEventListener('click', avvia);
 // The example, a line at each prompt, as if typed there.
+// Once a run: a second press, however soon, would type the lines again at prompts that the
+// first press's lines are meant for.
 esempio.addEventListener('click', () => {
-  if (corsa && !corsa.finita) {
+  if (corsa && !corsa.finita && !corsa.esempio_dato) {
+    corsa.esempio_dato = true;
     corsa.esempio = [...PROGRAMMI[nome].esempio];
     corsa.lavoratore.postMessage({ attendi: true });
   }
