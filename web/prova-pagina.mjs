@@ -25,7 +25,9 @@ const server = http.createServer((richiesta, risposta) => {
     risposta.writeHead(404).end();
     return;
   }
-  risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream' });
+  // Every page served under a strict policy, as a careful server sends it: no inline script.
+  risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream',
+    'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'" });
   fs.createReadStream(file).pipe(risposta);
 });
 await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
@@ -429,6 +431,9 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
 {
   const pagina = await browser.newPage();
   await pagina.goto('file://' + path.resolve(sito, 'index.html'));
+  // Its own policy goes with it wherever it is served from, or from no server at all.
+  const politica = await pagina.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  verifica('the page carries its own policy', /script-src 'self' 'wasm-unsafe-eval'(;|$)/.test(politica ?? ''), politica);
   verifica('opened as a file: said', await pagina.isVisible('#da-file') &&
     (await pagina.textContent('#da-file')).includes('http.server'), 'not said');
   await pagina.close();
