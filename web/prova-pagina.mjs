@@ -523,6 +523,23 @@ for (const programma of ['ostrel', 'vandry']) {
   await pagina.close();
 }
 
+// At a laptop's widths too, the source stands beside the terminal, within the screen.
+for (const larghezza of [1280, 1366, 1440, 1536]) {
+  const pagina = await nuova({ viewport: { width: larghezza, height: 800 } });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.waitForFunction(() => document.querySelector('#sorgente .numeri').textContent !== '');
+  const accanto = await pagina.evaluate(() => {
+    const sorgente = document.getElementById('sorgente').getBoundingClientRect();
+    return sorgente.left >= document.getElementById('terminale').getBoundingClientRect().right &&
+      sorgente.right <= window.innerWidth && sorgente.width >= 250 &&
+      document.documentElement.scrollWidth <= window.innerWidth;
+  });
+  verifica(`${larghezza} px: the source beside the terminal`, accanto, 'not beside it');
+  senza_guasti(`${larghezza} px`, pagina);
+  await pagina.close();
+}
+
 await browser.close();
 server.close();
 process.exit(falliti === 0 ? 0 : 1);
