@@ -463,6 +463,35 @@ for (const file of ['ostrel.wasm', 'ostrel.js']) {
   await pagina.close();
 }
 
+// Before the page's own script runs, the page itself says that it is loading, and has no Stop
+// to press; where that script, or the terminal that it imports, cannot be loaded, its status
+// says so, with no Stop and no terminal left.
+{
+  const pagina = await browser.newPage();
+  await pagina.route('**/pagina.js', async (via) => {
+    await new Promise((fatto) => setTimeout(fatto, 1500));
+    await via.continue();
+  });
+  await pagina.goto(indirizzo, { waitUntil: 'commit' });
+  await pagina.waitForSelector('#stato');
+  const prima = await pagina.textContent('#stato');
+  verifica('before the script: loading, said by the page', prima.includes('Caricamento') && prima.includes('Loading'), prima);
+  verifica('before the script: no Stop', await pagina.isHidden('#ferma'), 'Stop shown');
+  await pagina.waitForFunction(() => window.funzioni !== undefined);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.close();
+}
+for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
+  const pagina = await browser.newPage();
+  await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
+  await pagina.goto(indirizzo);
+  const detto = await attendi_stato(pagina, 'non si pu');
+  verifica(`${file} missing: said`, detto.includes('could not be loaded: pagina.js'), detto);
+  verifica(`${file} missing: no Stop, no terminal`, await pagina.isHidden('#ferma') && await pagina.isHidden('#terminale'),
+    'still shown');
+  await pagina.close();
+}
+
 // The worker's own check of the name, whatever the page asks of it: it loads no script but
 // the two programs'.
 {

@@ -1,0 +1,25 @@
+// What the page says before its own module runs, and where that module cannot run: a classic
+// script, which a browser runs from a file too, where it refuses a module, and which runs
+// before the module, since a module waits for the document.
+
+// Opened from the disk, the page cannot start its programs: it says how to serve it.
+if (location.protocol === 'file:')
+  document.getElementById('da-file').hidden = false;
+
+// A script of the page's own, or one that it imports, that cannot be loaded: the status says
+// which, and there is no terminal to wait at. The error comes to the script element, and
+// reaches the window only while it is captured.
+window.addEventListener('error', (evento) => {
+  if (!(evento.target instanceof HTMLScriptElement))
+    return;
+  const stato = document.getElementById('stato');
+  const file = new URL(evento.target.src).pathname.split('/').pop();
+  stato.textContent = 'La pagina non si pu\u00f2 caricare: ' + file + ', o un file che usa. ';
+  const en = document.createElement('span');
+  en.className = 'en';
+  en.lang = 'en';
+  en.textContent = 'The page could not be loaded: ' + file + ', or a file it uses.';
+  stato.append(en);
+  document.getElementById('ferma').hidden = true;
+  document.getElementById('terminale').hidden = true;
+}, true);
