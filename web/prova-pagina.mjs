@@ -18,7 +18,8 @@ const qui = path.dirname(new URL(import.meta.url).pathname);
 
 const TIPI = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8' };
-const server = http.createServer((richiesta, risposta) => {
+// Room for an address as long as a browser sends, as a run shared with a long input has.
+const server = http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, risposta) => {
   const nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
   const file = path.join(path.resolve(sito), nome === '/' ? 'index.html' : path.normalize(nome));
   if (!file.startsWith(path.resolve(sito)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
@@ -489,6 +490,54 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   verifica(`${file} missing: said`, detto.includes('could not be loaded: pagina.js'), detto);
   verifica(`${file} missing: no Stop, no terminal`, await pagina.isHidden('#ferma') && await pagina.isHidden('#terminale'),
     'still shown');
+  await pagina.close();
+}
+
+// A run to share: ?ingresso= is typed at the prompts, and the link on the page gives the
+// address of the run on screen with what was typed so far.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry&ingresso=' + encodeURIComponent('0 0\n4 3\n8 0\n'));
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('a shared run: typed at the prompts',
+    (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
+  senza_guasti('a shared run', pagina);
+  await pagina.close();
+}
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.keyboard.type('-0.35 0');
+  await pagina.keyboard.press('Enter');
+  await attendi_stato(pagina, 'stato di uscita');
+  const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
+  verifica('the link to the run: its input', collegamento.searchParams.get('ingresso') === '-0.35 0\n' &&
+    collegamento.searchParams.get('programma') === 'ostrel', collegamento.href);
+  const altra = await nuova();
+  await altra.goto(collegamento.href);
+  await attendi_stato(altra, 'stato di uscita');
+  verifica('the link to the run: the same run', (await mostrato(altra)) === (await mostrato(pagina)), await mostrato(altra));
+  senza_guasti('the link to the run', pagina);
+  senza_guasti('the link to the run, opened', altra);
+  await altra.close();
+  await pagina.close();
+}
+// Whatever the parameter holds is only typed: markup stays text, control characters go, and
+// a long one neither hangs the page nor reaches the program whole.
+{
+  const pagina = await nuova();
+  let finestre = 0;
+  pagina.on('dialog', (d) => { finestre++; d.dismiss(); });
+  const ostile = '<img src=x onerror=alert(1)>\x1b[2J\x1b]0;titolo\x07 0 1\n' + '7'.repeat(200000);
+  const inizio = Date.now();
+  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent(ostile));
+  await attendi_stato(pagina, 'stato di uscita');
+  const testo = await pagina.evaluate(() => window.funzioni.testo());
+  verifica('a hostile input: typed as text', testo.includes('<img src=x onerror=alert(1)>[2J]0;titolo 0 1') &&
+    finestre === 0 && (await pagina.$$('img')).length === 0 && (await pagina.title()).includes('ostrel'), testo.slice(0, 300));
+  verifica('a hostile input: in good time', Date.now() - inizio < 30000, (Date.now() - inizio) + ' ms');
+  senza_guasti('a hostile input', pagina);
   await pagina.close();
 }
 

@@ -11,7 +11,8 @@ const PROGRAMMI = {
   vandry: { esempio: ['0 0', '4 3', '8 0'] },
 };
 // The name goes to the worker only once it is known to be one of the programs.
-const chiesto = new URLSearchParams(location.search).get('programma');
+const parametri = new URLSearchParams(location.search);
+const chiesto = parametri.get('programma');
 const nome = Object.hasOwn(PROGRAMMI, chiesto ?? '') ? chiesto : 'ostrel';
 document.getElementById(nome).classList.add('attivo');
 document.title = nome + ' \u00b7 Funzioni';
@@ -23,7 +24,18 @@ if (chiesto !== null && chiesto !== nome) {
   avviso.hidden = false;
 }
 
+// The input of a run to share (?ingresso=), a line at each prompt of the first run, as the
+// example is: only ever typed, as keys are, so what is not a printable character goes, a tab
+// is a blank, and a text longer than any run needs is cut.
+const LUNGO = 10000;
+const condiviso = (parametri.get('ingresso') ?? '').slice(0, LUNGO).split('\n')
+  .map((riga) => riga.replace(/\t/g, ' ').replace(/[\x00-\x1f\x7f]/g, ''));
+if (condiviso[condiviso.length - 1] === '')
+  condiviso.pop();
+let da_condividere = condiviso.length > 0;
+
 const ferma = document.getElementById('ferma');
+const collegamento = document.getElementById('collegamento');
 const ricomincia = document.getElementById('ricomincia');
 const esempio = document.getElementById('esempio');
 const stato = document.getElementById('stato');
@@ -145,8 +157,15 @@ function avvia() {
     finita: false,
     esempio: [],
     esempio_dato: false,
+    battute: [], // the lines typed so far, for the link to this run
   };
   corsa = questa;
+  if (da_condividere) {
+    questa.esempio = [...condiviso];
+    questa.esempio_dato = true;
+    da_condividere = false;
+  }
+  aggiorna_collegamento(questa);
   questa.lavoratore.onmessage = (evento) => {
     if (corsa !== questa)
       return;
@@ -190,8 +209,18 @@ function scrivi_riga(questa, testo) {
   if (questa.finita)
     return;
   terminale.write(testo + '\r\n');
+  questa.battute.push(questa.riga + testo);
+  aggiorna_collegamento(questa);
   questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga + testo + '\n') });
   questa.riga = '';
+}
+
+// The address of the run on screen: the program, and the lines typed so far.
+function aggiorna_collegamento(questa) {
+  const indirizzo = new URLSearchParams({ programma: nome });
+  if (questa.battute.length > 0)
+    indirizzo.set('ingresso', questa.battute.join('\n') + '\n');
+  collegamento.href = '?' + indirizzo.toString();
 }
 
 // The line discipline of a console: nothing reaches the program before Enter.
