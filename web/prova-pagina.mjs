@@ -601,6 +601,41 @@ for (const programma of ['ostrel', 'vandry']) {
   await pagina.close();
 }
 
+// Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
+// run; the terminal's input has an Italian name; Shift+Tab leaves the terminal.
+const AXE = fs.readFileSync(path.join(qui, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+async function violazioni(pagina) {
+  // Through the debugger, which the page's policy does not stop, as it would a script tag.
+  await pagina.evaluate(AXE);
+  const esito = await pagina.evaluate(() => window.axe.run(document,
+    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+  return esito.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(' ')}`);
+}
+for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) {
+  const pagina = await nuova({ viewport: { width: 1400, height: 900 } });
+  await pagina.goto(indirizzo + '?programma=' + programma);
+  await attendi_prompt(pagina, 0, programma);
+  await pagina.waitForFunction(() => document.querySelector('#sorgente .numeri').textContent !== '');
+  const al_prompt = await violazioni(pagina);
+  verifica(`${programma}: no WCAG 2.1 AA violation at the prompt`, al_prompt.length === 0, al_prompt.join('; '));
+  const nome = await pagina.getAttribute('.xterm textarea', 'aria-label');
+  verifica(`${programma}: the terminal's input named in Italian`, (nome ?? '').startsWith('Ingresso del terminale'), nome);
+  for (const [i, risposta] of risposte.entries()) {
+    await attendi_prompt(pagina, i, programma);
+    await pagina.keyboard.type(risposta);
+    await pagina.keyboard.press('Enter');
+  }
+  await attendi_stato(pagina, 'stato di uscita');
+  const dopo = await violazioni(pagina);
+  verifica(`${programma}: no WCAG 2.1 AA violation after a run`, dopo.length === 0, dopo.join('; '));
+  await pagina.focus('.xterm textarea');
+  await pagina.keyboard.press('Shift+Tab');
+  const fuori = await pagina.evaluate(() => !document.activeElement.closest('#terminale'));
+  verifica(`${programma}: Shift+Tab leaves the terminal`, fuori, 'the focus stayed');
+  senza_guasti(`${programma}: accessibility`, pagina);
+  await pagina.close();
+}
+
 // At a laptop's widths too, the source stands beside the terminal, within the screen.
 for (const larghezza of [1280, 1366, 1440, 1536]) {
   const pagina = await nuova({ viewport: { width: larghezza, height: 800 } });

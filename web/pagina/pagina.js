@@ -67,6 +67,8 @@ function nuovo_terminale() {
   // keeps its last lines only.
   terminale = new Terminal({ cols: 100, rows: 32, scrollback: 5000, convertEol: true, screenReaderMode: true });
   terminale.open(scatola);
+  // The name that a screen reader gives the terminal's input, in the page's language.
+  terminale.textarea.setAttribute('aria-label', 'Ingresso del terminale \u00b7 Terminal input');
   terminale.onData(battute);
   terminale.attachCustomKeyEventHandler(copia);
 }
