@@ -601,6 +601,29 @@ for (const programma of ['ostrel', 'vandry']) {
   await pagina.close();
 }
 
+// "Copia l'output" copies the program's standard output byte for byte, tabs included and the
+// typed lines left out, and "Salva l'output" saves the same bytes as a file.
+{
+  const pagina = await nuova();
+  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.keyboard.type('0 0.1');
+  await pagina.keyboard.press('Enter');
+  await attendi_stato(pagina, 'stato di uscita');
+  const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '0 0.1\n' }).stdout.toString();
+  await pagina.click('#copia-uscita');
+  await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+  const copiata = await pagina.evaluate(() => navigator.clipboard.readText());
+  verifica("Copia l'output: the program's bytes", copiata === nativa, JSON.stringify(copiata.slice(0, 120)));
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#salva-uscita')]);
+  const salvata = fs.readFileSync(await scaricato.path(), 'utf8');
+  verifica("Salva l'output: the program's bytes, as ostrel.txt", salvata === nativa && scaricato.suggestedFilename() === 'ostrel.txt',
+    scaricato.suggestedFilename() + ' ' + JSON.stringify(salvata.slice(0, 120)));
+  senza_guasti("Copia l'output", pagina);
+  await pagina.close();
+}
+
 // Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
 // run; the terminal's input has an Italian name; Shift+Tab leaves the terminal.
 const AXE = fs.readFileSync(path.join(qui, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');

@@ -36,6 +36,10 @@ let da_condividere = condiviso.length > 0;
 
 const ferma = document.getElementById('ferma');
 const collegamento = document.getElementById('collegamento');
+const copia_uscita = document.getElementById('copia-uscita');
+const salva_uscita = document.getElementById('salva-uscita');
+// The program's standard output is kept for copying up to this size; a longer one is not.
+const TENUTA = 16 << 20;
 const ricomincia = document.getElementById('ricomincia');
 const esempio = document.getElementById('esempio');
 const stato = document.getElementById('stato');
@@ -110,7 +114,20 @@ function finito(questa, italiano, inglese, spiegazione = false) {
   ferma.hidden = true;
   esempio.hidden = true;
   ricomincia.hidden = false;
+  copia_uscita.hidden = salva_uscita.hidden = false;
   // The focus stays in the terminal: a key typed after the end starts nothing.
+}
+
+// The output of the run on screen, as the program wrote it: its standard output alone, tabs
+// and all, without the lines typed, which only the terminal echoes. None where it was too long
+// to keep.
+function uscita_di(questa) {
+  return questa.uscita === null ? null : new Blob(questa.uscita, { type: 'text/plain' });
+}
+
+function troppo_lunga() {
+  mostra_stato('L\u2019output \u00e8 troppo lungo da copiare o da salvare (pi\u00f9 di 16 MiB)',
+    'The output is too long to copy or to save (more than 16 MiB)');
 }
 
 function non_caricato(questa, perche) {
@@ -160,6 +177,8 @@ function avvia() {
     esempio: [],
     esempio_dato: false,
     battute: [], // the lines typed so far, for the link to this run
+    uscita: [], // the program's standard output, its bytes as written, while it fits in TENUTA
+    tenuti: 0,
   };
   corsa = questa;
   if (da_condividere) {
@@ -173,6 +192,13 @@ function avvia() {
       return;
     const m = evento.data;
     if (m.bytes !== undefined) {
+      if (m.fd === 1 && questa.uscita !== null) {
+        questa.tenuti += m.bytes.length;
+        if (questa.tenuti <= TENUTA)
+          questa.uscita.push(m.bytes);
+        else
+          questa.uscita = null;
+      }
       disegna(questa, m.bytes);
     } else if (m.pronto) {
       mostra_stato('In esecuzione', 'Running');
@@ -203,6 +229,7 @@ function avvia() {
   ferma.hidden = false;
   esempio.hidden = true;
   ricomincia.hidden = true;
+  copia_uscita.hidden = salva_uscita.hidden = true;
   terminale.focus();
 }
 
@@ -270,6 +297,29 @@ ferma.addEventListener('click', () => {
   terminale.focus();
 });
 ricomincia.addEventListener('click', avvia);
+copia_uscita.addEventListener('click', async () => {
+  const testo = corsa && uscita_di(corsa);
+  if (testo)
+    copia_testo(await testo.text());
+  else if (corsa)
+    troppo_lunga();
+  terminale.focus();
+});
+salva_uscita.addEventListener('click', () => {
+  const testo = corsa && uscita_di(corsa);
+  if (!testo) {
+    if (corsa)
+      troppo_lunga();
+    return;
+  }
+  const scarica = document.createElement('a');
+  scarica.href = URL.createObjectURL(testo);
+  scarica.download = nome + '.txt';
+  document.body.append(scarica);
+  scarica.click();
+  scarica.remove();
+  setTimeout(() => URL.revokeObjectURL(scarica.href), 60000);
+});
 // The example, a line at each prompt, as if typed there.
 // Once a run: a second press, however soon, would type the lines again at prompts that the
 // first press's lines are meant for.
