@@ -380,6 +380,29 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
   await pagina.close();
 }
 
+// Each named example of each program, chosen and tried: the lines typed at their prompts, as
+// the native program reads them; the coincident points end with 255, explained.
+for (const [programma, esempi] of [
+  ['ostrel', [['0 0.1'], ['0.7 1'], ['1 0'], ['0,5 1']]],
+  ['vandry', [['0 0', '4 3', '8 0'], ['1 1', '2 2', '1 1'], ['1 0', '1 2', '3 0'], ['0,5 1']]],
+]) {
+  for (const [i, righe] of esempi.entries()) {
+    const pagina = await nuova();
+    await pagina.goto(indirizzo + '?programma=' + programma);
+    await attendi_prompt(pagina, 0, programma);
+    await pagina.selectOption('#quale-esempio', { index: i });
+    await pagina.click('#esempio');
+    const finale = await attendi_stato(pagina, 'stato di uscita');
+    const nome = `${programma}, the example ${JSON.stringify(righe)}`;
+    verifica(nome, (await mostrato(pagina)) === atteso(programma, righe, righe.join('\n') + '\n'), await mostrato(pagina));
+    const atteso_255 = JSON.stringify(righe) === JSON.stringify(['1 1', '2 2', '1 1']) || programma === 'vandry' && righe[0] === '0,5 1';
+    verifica(nome + ': its status', finale.includes('stato di uscita ' + (atteso_255 ? 255 : 0)) &&
+      (await pagina.isVisible('#spiegazione')) === atteso_255, finale);
+    senza_guasti(nome, pagina);
+    await pagina.close();
+  }
+}
+
 // The example pressed twice at the same moment, and again while it is being typed: it runs
 // once, and no line is typed without its text.
 {

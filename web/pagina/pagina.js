@@ -6,9 +6,24 @@
 // run still has queued or in flight can act on nothing after it.
 import { Terminal } from './xterm/xterm.esm.js';
 
+// The examples of each program, by name: the lines typed, one at each prompt.
 const PROGRAMMI = {
-  ostrel: { esempio: ['0 0.1'] },
-  vandry: { esempio: ['0 0', '4 3', '8 0'] },
+  ostrel: {
+    esempi: [
+      ['Da 0 a 0.1 \u00b7 From 0 to 0.1', ['0 0.1']],
+      ['0.7 in memoria \u00b7 0.7 as stored', ['0.7 1']],
+      ['Nessuna ascissa \u00b7 No abscissa', ['1 0']],
+      ['La virgola: 0,5 \u00b7 The comma: 0,5', ['0,5 1']],
+    ],
+  },
+  vandry: {
+    esempi: [
+      ['Un triangolo \u00b7 A triangle', ['0 0', '4 3', '8 0']],
+      ['Punti coincidenti, stato 255 \u00b7 Coincident points, status 255', ['1 1', '2 2', '1 1']],
+      ['Un lato verticale \u00b7 A vertical side', ['1 0', '1 2', '3 0']],
+      ['La virgola: 0,5 \u00b7 The comma: 0,5', ['0,5 1']],
+    ],
+  },
 };
 // The name goes to the worker only once it is known to be one of the programs.
 const parametri = new URLSearchParams(location.search);
@@ -42,6 +57,9 @@ const salva_uscita = document.getElementById('salva-uscita');
 const TENUTA = 16 << 20;
 const ricomincia = document.getElementById('ricomincia');
 const esempio = document.getElementById('esempio');
+const quale_esempio = document.getElementById('quale-esempio');
+for (const [titolo] of PROGRAMMI[nome].esempi)
+  quale_esempio.append(new Option(titolo));
 const stato = document.getElementById('stato');
 const scatola = document.getElementById('terminale');
 const codifica = new TextEncoder();
@@ -112,7 +130,7 @@ function finito(questa, italiano, inglese, spiegazione = false) {
   questa.coda = [];
   mostra_stato(italiano, inglese, spiegazione);
   ferma.hidden = true;
-  esempio.hidden = true;
+  esempio.hidden = quale_esempio.hidden = true;
   ricomincia.hidden = false;
   copia_uscita.hidden = salva_uscita.hidden = false;
   // The focus stays in the terminal: a key typed after the end starts nothing.
@@ -202,7 +220,7 @@ function avvia() {
       disegna(questa, m.bytes);
     } else if (m.pronto) {
       mostra_stato('In esecuzione', 'Running');
-      esempio.hidden = false;
+      esempio.hidden = quale_esempio.hidden = false;
     } else if (m.attende) {
       // The line is taken now, when the wait is told, not when it is drawn: a wait told
       // again before the drawing finds the list one line shorter.
@@ -227,7 +245,7 @@ function avvia() {
   questa.lavoratore.postMessage({ avvia: nome });
   mostra_stato('Caricamento\u2026', 'Loading');
   ferma.hidden = false;
-  esempio.hidden = true;
+  esempio.hidden = quale_esempio.hidden = true;
   ricomincia.hidden = true;
   copia_uscita.hidden = salva_uscita.hidden = true;
   terminale.focus();
@@ -326,7 +344,7 @@ salva_uscita.addEventListener('click', () => {
 esempio.addEventListener('click', () => {
   if (corsa && !corsa.finita && !corsa.esempio_dato) {
     corsa.esempio_dato = true;
-    corsa.esempio = [...PROGRAMMI[nome].esempio];
+    corsa.esempio = [...PROGRAMMI[nome].esempi[quale_esempio.selectedIndex][1]];
     corsa.lavoratore.postMessage({ attendi: true });
   }
   terminale.focus();
