@@ -203,6 +203,37 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
   await pagina.close();
 }
 
+// On a phone, and on a phone whose screen an on-screen keyboard has shortened: the terminal
+// comes before the help, the last chart row is on the screen after a run, the box is back at
+// its first column, and a line says that it scrolls sideways.
+for (const altezza of [844, 500]) {
+  const pagina = await nuova({ viewport: { width: 390, height: altezza }, isMobile: true, hasTouch: true });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  await pagina.waitForTimeout(300);
+  const visto = await pagina.evaluate(() => {
+    const scatola = document.getElementById('terminale');
+    const righe = [...scatola.querySelectorAll('.xterm-rows > div')];
+    const ultima = righe.find((r) => r.textContent.startsWith('X= 0.100000'));
+    const dove = ultima ? ultima.getBoundingClientRect() : null;
+    return {
+      in_vista: dove !== null && dove.top >= 0 && dove.bottom <= window.innerHeight,
+      prima_dell_aiuto: scatola.getBoundingClientRect().top < document.querySelector('.aiuto:not([hidden])').getBoundingClientRect().top,
+      colonna: scatola.scrollLeft,
+      detto: document.querySelector('.di-lato').offsetParent !== null,
+    };
+  });
+  const nome = `a phone 390×${altezza}`;
+  verifica(`${nome}: the last chart row on the screen`, visto.in_vista, JSON.stringify(visto));
+  verifica(`${nome}: the terminal before the help`, visto.prima_dell_aiuto, JSON.stringify(visto));
+  verifica(`${nome}: the box back at its first column, and said to scroll`, visto.colonna === 0 && visto.detto,
+    JSON.stringify(visto));
+  senza_guasti(nome, pagina);
+  await pagina.close();
+}
+
 // At a phone's width: the page does not scroll sideways, the terminal's box does, each chart
 // row is whole on one line and its last column can be brought into view, the text is no
 // smaller than 10 px.

@@ -122,6 +122,16 @@ function copia_testo(testo) {
   terminale.focus();
 }
 
+// On a phone's narrow screen the terminal is brought into view, when a run starts and when it
+// ends, and at the end its box goes back to its first column, where typing may have moved it.
+const stretto = matchMedia('(max-width: 40em)');
+function in_vista() {
+  if (!stretto.matches)
+    return;
+  scatola.scrollLeft = 0;
+  scatola.scrollIntoView({ block: 'nearest' });
+}
+
 function finito(questa, italiano, inglese, spiegazione = false) {
   if (questa.finita)
     return;
@@ -133,6 +143,7 @@ function finito(questa, italiano, inglese, spiegazione = false) {
   esempio.hidden = quale_esempio.hidden = true;
   ricomincia.hidden = false;
   copia_uscita.hidden = salva_uscita.hidden = false;
+  in_vista();
   // The focus stays in the terminal: a key typed after the end starts nothing.
 }
 
@@ -220,6 +231,7 @@ function avvia() {
       disegna(questa, m.bytes);
     } else if (m.pronto) {
       mostra_stato('In esecuzione', 'Running');
+      in_vista();
       esempio.hidden = quale_esempio.hidden = false;
     } else if (m.attende) {
       // The line is taken now, when the wait is told, not when it is drawn: a wait told
