@@ -547,6 +547,24 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   await pagina.close();
 }
 
+// On a slow line, 2 s there and back and 50 kB/s, as a school's may be: the program's files
+// load beside the terminal's, not after them, and the source after the first prompt, which
+// comes within 17 s.
+{
+  const pagina = await nuova();
+  const cdp = await pagina.context().newCDPSession(pagina);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000 });
+  const inizio = Date.now();
+  await pagina.goto(indirizzo, { waitUntil: 'commit', timeout: 60000 });
+  await pagina.waitForFunction(() => window.funzioni?.testo().includes('dammi'), null, { timeout: 60000 });
+  const secondi = (Date.now() - inizio) / 1000;
+  verifica('a slow line: the first prompt within 17 s', secondi < 17, secondi + ' s');
+  senza_guasti('a slow line', pagina);
+  await pagina.close();
+}
+
 // A run to share: ?ingresso= is typed at the prompts, and the link on the page gives the
 // address of the run on screen with what was typed so far.
 {
@@ -601,6 +619,8 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
+  // The source view loads after the first prompt: its requests are not the workers'.
+  await pagina.waitForFunction(() => document.querySelector('#sorgente .numeri').textContent !== '');
   const chiesti = [];
   pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
   const risposte = await pagina.evaluate((nomi) => Promise.all(nomi.map((n) => new Promise((fatto) => {

@@ -54,18 +54,23 @@ onmessage = (evento) => {
       postMessage({ errore: 'programma sconosciuto' });
       return;
     }
+    // The module's bytes are asked for first, so that they come while its script does, and
+    // not one round trip after it, as they would were the script to ask for them.
+    const binario = fetch(m.avvia + '.wasm').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
+    binario.catch(() => {});
     try {
       importScripts(m.avvia + '.js');
     } catch (e) {
       postMessage({ errore: m.avvia + '.js' });
       return;
     }
-    Programma({
+    binario.then((wasmBinary) => Programma({
       noInitialRun: true,
+      wasmBinary,
       leggi,
       scrivi,
       onExit: (stato) => postMessage({ stato }),
-    }).then((modulo) => {
+    })).then((modulo) => {
       postMessage({ pronto: true });
       return modulo.avvia();
     }, () => postMessage({ errore: m.avvia + '.wasm' })).catch(fine_del_programma);

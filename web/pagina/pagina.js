@@ -6,6 +6,9 @@
 // run still has queued or in flight can act on nothing after it.
 import { Terminal } from './xterm/xterm.esm.js';
 
+// From now on the page starts its own workers: anticipo.js, should it come this late, does not.
+window.funzioni_avviate = true;
+
 // The examples of each program, by name: the lines typed, one at each prompt.
 const PROGRAMMI = {
   ostrel: {
@@ -144,6 +147,7 @@ function finito(questa, italiano, inglese, spiegazione = false) {
   ricomincia.hidden = false;
   copia_uscita.hidden = salva_uscita.hidden = false;
   in_vista();
+  chiedi_sorgente();
   // The focus stays in the terminal: a key typed after the end starts nothing.
 }
 
@@ -197,8 +201,12 @@ function avvia() {
   if (corsa)
     finito(corsa, '', '');
   nuovo_terminale();
+  // The worker that anticipo.js started for this program, the first time, with what it has
+  // said so far; a new one otherwise.
+  const anticipo = window.anticipo?.nome === nome ? window.anticipo : null;
+  window.anticipo = null;
   const questa = {
-    lavoratore: new Worker('lavoratore.js'),
+    lavoratore: anticipo ? anticipo.lavoratore : new Worker('lavoratore.js'),
     riga: '',
     coda: [],
     disegnando: false,
@@ -234,6 +242,7 @@ function avvia() {
       in_vista();
       esempio.hidden = quale_esempio.hidden = false;
     } else if (m.attende) {
+      chiedi_sorgente();
       // The line is taken now, when the wait is told, not when it is drawn: a wait told
       // again before the drawing finds the list one line shorter.
       if (questa.esempio.length > 0) {
@@ -254,13 +263,18 @@ function avvia() {
     if (corsa === questa)
       non_caricato(questa, evento.message || 'lavoratore.js');
   };
-  questa.lavoratore.postMessage({ avvia: nome });
+  if (!anticipo)
+    questa.lavoratore.postMessage({ avvia: nome });
   mostra_stato('Caricamento\u2026', 'Loading');
   ferma.hidden = false;
   esempio.hidden = quale_esempio.hidden = true;
   ricomincia.hidden = true;
   copia_uscita.hidden = salva_uscita.hidden = true;
   terminale.focus();
+  // What the early worker has said so far, once the page is as a new run has it.
+  if (anticipo)
+    for (const evento of anticipo.detti)
+      (evento.type === 'error' ? questa.lavoratore.onerror : questa.lavoratore.onmessage)(evento);
 }
 
 // A line typed whole, as at a console, and given to the program.
@@ -373,9 +387,17 @@ window.funzioni = {
   },
 };
 
+// The source beside the terminal comes once the first prompt is there, so that on a slow line
+// its files do not hold the program back; a failure there leaves the run alone.
+let sorgente_chiesto = false;
+function chiedi_sorgente() {
+  if (sorgente_chiesto)
+    return;
+  sorgente_chiesto = true;
+  import('./sorgente.js').then((m) => m.mostra_sorgente(nome), () => {
+    document.getElementById('codice-sorgente').textContent =
+      'Il sorgente non si pu\u00f2 mostrare. \u00b7 The source could not be shown.';
+  });
+}
+
 avvia();
-// The source beside the terminal comes after it, and a failure there leaves the run alone.
-import('./sorgente.js').then((m) => m.mostra_sorgente(nome), () => {
-  document.getElementById('codice-sorgente').textContent =
-    'Il sorgente non si pu\u00f2 mostrare. \u00b7 The source could not be shown.';
-});
