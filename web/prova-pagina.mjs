@@ -446,7 +446,7 @@ for (const [programma, esempi] of [
     pulsante.click();
   });
   await attendi_prompt(pagina, 1, 'vandry');
-  await pagina.evaluate(() => document.getElementById('esempio').click());
+  await clic(pagina, 'esempio');
   await attendi_stato(pagina, 'stato di uscita');
   verifica('vandry, the example pressed again and again',
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
@@ -580,8 +580,7 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
-  await pagina.keyboard.type('-0.35 0');
-  await pagina.keyboard.press('Enter');
+  await digita(pagina, '-0.35 0');
   await attendi_stato(pagina, 'stato di uscita');
   const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
   verifica('the link to the run: its input', collegamento.searchParams.get('ingresso') === '-0.35 0\n' &&
@@ -682,8 +681,7 @@ for (const programma of ['ostrel', 'vandry']) {
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
-  await pagina.keyboard.type('0 0.1');
-  await pagina.keyboard.press('Enter');
+  await digita(pagina, '0 0.1');
   await attendi_stato(pagina, 'stato di uscita');
   const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '0 0.1\n' }).stdout.toString();
   await pagina.click('#copia-uscita');
@@ -719,8 +717,7 @@ for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '
   verifica(`${programma}: the terminal's input named in Italian`, (nome ?? '').startsWith('Ingresso del terminale'), nome);
   for (const [i, risposta] of risposte.entries()) {
     await attendi_prompt(pagina, i, programma);
-    await pagina.keyboard.type(risposta);
-    await pagina.keyboard.press('Enter');
+    await digita(pagina, risposta);
   }
   await attendi_stato(pagina, 'stato di uscita');
   const dopo = await violazioni(pagina);
