@@ -18,5 +18,3 @@ char *componi_riga(char *testo, float x, float y1, float y2, float y3, float Ymi
     segna(riga, posiz_punto(y3, Ymin, intervallo), '3');
     return riga + LARGHEZZA;
 }
-
-void chiudi_grafico() { stampa("\n FINE DEL GRAFICO\n\n\n"); }

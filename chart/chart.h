@@ -29,11 +29,13 @@ constexpr std::size_t LUNGHEZZA_RIGA = sizeof "\nX= \t" - 1 + LUNGHEZZA_REALE + 
 // Returns the end of the row, at most LUNGHEZZA_RIGA bytes on.
 char *componi_riga(char *testo, float x, float y1, float y2, float y3, float Ymin, float intervallo);
 
-// Prints the row of componi_riga.
-inline void disegna_riga(float x, float y1, float y2, float y3, float Ymin, float intervallo)
+// Prints the row of componi_riga, as the caller's output.
+inline void disegna_riga(float x, float y1, float y2, float y3, float Ymin, float intervallo,
+                         Origine da = Origine::qui())
 {
+    console_dettaglio::origine(da);
     occupa(componi_riga(spazio(LUNGHEZZA_RIGA), x, y1, y2, y3, Ymin, intervallo));
 }
 
-// Prints the closing line, which also ends the last row.
-void chiudi_grafico();
+// Prints the closing line, which also ends the last row, as the caller's output.
+inline void chiudi_grafico(Origine da = Origine::qui()) { stampa_da(da, "\n FINE DEL GRAFICO\n\n\n"); }

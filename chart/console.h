@@ -26,6 +26,30 @@ int errore_di_scrittura();
 void congedo();
 } // namespace console_dettaglio
 
+// Where a call that prints stands in the source: its file and line, as the compiler knows
+// them at the call. Origine::qui() as a default argument gives the caller's place.
+struct Origine {
+    const char *file;
+    int riga;
+    static constexpr Origine qui(const char *file = __builtin_FILE(), int riga = __builtin_LINE())
+    {
+        return {file, riga};
+    }
+};
+
+namespace console_dettaglio {
+// What follows is printed by the call at da. The page links each line of its terminal to the
+// calls that printed it, and learns of them here: the place goes to its console (colla.js)
+// with the number of bytes held, which tell where the call's output starts. A console that
+// shows no source keeps nothing, and the compiler leaves the call out.
+#if defined(__EMSCRIPTEN__)
+extern "C" void funzioni_origine(std::size_t pieno, const char *file, int riga);
+inline void origine(Origine da) { funzioni_origine(pieno, da.file, da.riga); }
+#else
+inline void origine(Origine) {}
+#endif
+} // namespace console_dettaglio
+
 // Room for n more bytes, n at most CAPIENZA: write them from the pointer returned, then pass
 // their end to occupa. What is held goes out first when they would not fit.
 inline char *spazio(std::size_t n)
@@ -120,11 +144,12 @@ template <typename T, typename... Resto>
     return componi(scrivi(testo + n, valore), segno + 2, resto...);
 }
 
-// stampa as a function: its text written straight into the block where componi can write
-// it, by printf otherwise.
+// stampa as a function, for the call at da: its text written straight into the block where
+// componi can write it, by printf otherwise.
 template <std::size_t N, typename... T>
-[[gnu::always_inline]] inline void stampa_formato(const char (&formato)[N], T... valori)
+[[gnu::always_inline]] inline void stampa_formato(Origine da, const char (&formato)[N], T... valori)
 {
+    origine(da);
     const std::size_t n = (N + ... + misura(valori));
     if (diretto(formato, valori...) && n <= CAPIENZA)
         occupa(componi(spazio(n), formato, valori...));
@@ -143,10 +168,12 @@ int formato_di_printf(const char *formato, ...);
 
 // Prints as printf does, the format a literal. A macro, so that the compiler, which checks a
 // format only where it sees the literal, checks it against the values here; sizeof leaves
-// that check uncompiled.
-#define stampa(...)                                                                                \
+// that check uncompiled. The output is the call's own; stampa_da prints for the call at da,
+// a function's caller.
+#define stampa(...) stampa_da(Origine::qui(), __VA_ARGS__)
+#define stampa_da(da, ...)                                                                         \
     (static_cast<void>(sizeof console_dettaglio::formato_di_printf(__VA_ARGS__)),                 \
-     console_dettaglio::stampa_formato(__VA_ARGS__))
+     console_dettaglio::stampa_formato(da, __VA_ARGS__))
 
 // Hands all that is held to the console now.
 void svuota();

@@ -1,5 +1,7 @@
 // How a program built for the page meets its host, linked in with --js-library. Standard
-// output and standard error go to Module.scrivi(fd, bytes) in the blocks the program writes;
+// output and standard error go to Module.scrivi(fd, bytes, origini) in the blocks the program
+// writes, standard output's with the places in the source of the calls that printed them
+// (origini: [where in bytes the call's output starts, file, line], in order of where);
 // a read of standard input waits, through Asyncify, until Module.leggi() gives the next bytes,
 // or null at the end of the input. Where Module.scrivi returns a promise, the program waits
 // until it is kept: a page that shows the output slowly holds back a program that writes fast;
@@ -8,6 +10,9 @@ mergeInto(LibraryManager.library, {
   $colla: {
     resto: null,    // bytes from Module.leggi beyond what the last read had room for
     uscita: false,  // the program is ending
+    scritti: 0,     // bytes written to standard output so far
+    origini: [],    // the calls whose output has not all been written: [where in the output, file, line]
+    file: {},       // each file's name, by the address of its text in the program
     // The i-th buffer of an iovec array: where it starts and how long it is.
     buffer: function (iov, i) {
       return { inizio: HEAPU32[(iov + 8 * i) >> 2], lunghezza: HEAPU32[(iov + 8 * i + 4) >> 2] };
@@ -24,6 +29,20 @@ mergeInto(LibraryManager.library, {
       colla.resto = n < bytes.length ? bytes.subarray(n) : null;
       return n;
     },
+  },
+
+  // The console's word that what it prints next, pieno bytes after what it has written, comes
+  // from the call at file:riga. A call that printed nothing gives way to the next one.
+  funzioni_origine__deps: ['$colla'],
+  funzioni_origine__sig: 'viii',
+  funzioni_origine: function (pieno, file, riga) {
+    var dove = colla.scritti + pieno;
+    var origini = colla.origini;
+    if (origini.length > 0 && origini[origini.length - 1][0] === dove)
+      origini.pop();
+    if (!(file in colla.file))
+      colla.file[file] = UTF8ToString(file);
+    origini.push([dove, colla.file[file], riga]);
   },
 
   // exit, as the program calls it: from here on a write cannot wait, for the runtime ends
@@ -52,7 +71,18 @@ mergeInto(LibraryManager.library, {
     var bytes = new Uint8Array(n), dove = 0;
     blocco.forEach(function (parte) { bytes.set(parte, dove); dove += parte.length; });
     HEAPU32[pnum >> 2] = n;
-    var attesa = n > 0 ? Module['scrivi'](fd, bytes) : null;
+    // The calls whose output starts in these bytes go with them, where from the bytes' start.
+    var origini = [];
+    if (fd === 1) {
+      var k = 0;
+      while (k < colla.origini.length && colla.origini[k][0] < colla.scritti + n) {
+        var o = colla.origini[k++];
+        origini.push([o[0] - colla.scritti, o[1], o[2]]);
+      }
+      colla.origini.splice(0, k);
+      colla.scritti += n;
+    }
+    var attesa = n > 0 ? Module['scrivi'](fd, bytes, origini) : null;
     if (typeof attesa === 'number')
       return attesa; // the host could not write them: this errno says why
     if (!attesa || colla.uscita)

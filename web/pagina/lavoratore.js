@@ -2,9 +2,10 @@
 // Stop ends it by ending the worker. The page sends {avvia: name} once, then the lines typed
 // ({riga: bytes}), the end of the input ({fine: true}), how many bytes of output it has
 // drawn ({disegnati: n}), and {attendi: true} to learn whether the program waits for a line;
-// the worker sends {pronto: true} once the program is loaded, the output ({fd, bytes}),
-// {attende: true} whenever the program waits for a line, the exit status ({stato}), and
-// {errore: text} when the program cannot be loaded.
+// the worker sends {pronto: true} once the program is loaded, the output ({fd, bytes,
+// origini}, origini the calls that printed the bytes: where in them each one's output starts,
+// its file and its line), {attende: true} whenever the program waits for a line, the exit
+// status ({stato}), and {errore: text} when the program cannot be loaded.
 'use strict';
 
 const PROGRAMMI = ['ostrel', 'vandry'];
@@ -38,9 +39,9 @@ function fine_del_programma(e) {
     throw e;
 }
 
-function scrivi(fd, bytes) {
+function scrivi(fd, bytes, origini) {
   in_volo += bytes.length;
-  postMessage({ fd, bytes }, [bytes.buffer]);
+  postMessage({ fd, bytes, origini }, [bytes.buffer]);
   if (in_volo <= TETTO)
     return null;
   return new Promise((fatto) => { riprendi = fatto; });

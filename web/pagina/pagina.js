@@ -5,6 +5,7 @@
 // it whatever it is doing. Each run has its own worker and its own terminal: what an earlier
 // run still has queued or in flight can act on nothing after it.
 import { Terminal } from './xterm/xterm.esm.js';
+import { Origini } from './origini.js';
 
 // From now on the page starts its own workers: anticipo.js, should it come this late, does not.
 window.funzioni_avviate = true;
@@ -70,6 +71,9 @@ const codifica = new TextEncoder();
 // Output is handed to the terminal a piece at a time, each once the one before is drawn, so
 // that Stop leaves at most one piece to draw.
 const PEZZO = 4096;
+// The terminal's rows and the lines it keeps beyond them: the lines whose calls are kept.
+const RIGHE = 32;
+const TRATTENUTE = 5000;
 
 let terminale = null;
 let corsa = null; // the run on screen: its worker, its line, its queue of output to draw
@@ -90,12 +94,23 @@ function nuovo_terminale() {
   scatola.replaceChildren();
   // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
   // keeps its last lines only.
-  terminale = new Terminal({ cols: 100, rows: 32, scrollback: 5000, convertEol: true, screenReaderMode: true });
+  terminale = new Terminal({ cols: 100, rows: RIGHE, scrollback: TRATTENUTE, convertEol: true, screenReaderMode: true });
   terminale.open(scatola);
   // The name that a screen reader gives the terminal's input, in the page's language.
   terminale.textarea.setAttribute('aria-label', 'Ingresso del terminale \u00b7 Terminal input');
   terminale.onData(battute);
   terminale.attachCustomKeyEventHandler(copia);
+  // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
+  // with no key pressed for it; xterm.js leaves such text to the page when its screen
+  // reader's view is on. A key's text, which xterm.js has taken at its keypress, may come
+  // again as an input event: that one is left.
+  let dal_tasto = false;
+  terminale.textarea.addEventListener('keypress', () => { dal_tasto = true; });
+  terminale.textarea.addEventListener('input', (evento) => {
+    if (evento.inputType === 'insertText' && evento.data && !dal_tasto)
+      battute(evento.data);
+    dal_tasto = false;
+  });
 }
 
 // Ctrl-Shift-C, and Ctrl-C over a selection, copy it; the keys go no further.
@@ -167,14 +182,21 @@ function non_caricato(questa, perche) {
   finito(questa, 'Il programma non si pu\u00f2 caricare: ' + perche, 'The program could not be loaded: ' + perche);
 }
 
-function disegna(questa, voce) {
+// Queues output, or a step to take once what comes before it is drawn. Standard output's
+// pieces carry the calls that start printing in them (origini), where from each piece's start.
+function disegna(questa, voce, origini = null) {
   if (questa.finita)
     return;
-  if (voce instanceof Uint8Array)
-    for (let i = 0; i < voce.length; i += PEZZO)
-      questa.coda.push(voce.subarray(i, i + PEZZO));
-  else
+  if (voce instanceof Uint8Array) {
+    for (let i = 0; i < voce.length; i += PEZZO) {
+      const pezzo = voce.subarray(i, i + PEZZO);
+      pezzo.origini = origini && origini.filter(([dove]) => dove >= i && dove < i + PEZZO)
+        .map(([dove, file, riga]) => [dove - i, file, riga]);
+      questa.coda.push(pezzo);
+    }
+  } else {
     questa.coda.push(voce);
+  }
   if (!questa.disegnando)
     prossimo(questa);
 }
@@ -189,6 +211,10 @@ function prossimo(questa) {
     prossimo(questa);
     return;
   }
+  if (voce.origini)
+    questa.origini.uscita(voce, voce.origini);
+  else
+    questa.origini.altro(voce);
   terminale.write(voce, () => {
     if (corsa !== questa || questa.finita)
       return;
@@ -216,6 +242,7 @@ function avvia() {
     battute: [], // the lines typed so far, for the link to this run
     uscita: [], // the program's standard output, its bytes as written, while it fits in TENUTA
     tenuti: 0,
+    origini: new Origini(RIGHE + TRATTENUTE), // the calls that printed each line on the terminal
   };
   corsa = questa;
   if (da_condividere) {
@@ -236,7 +263,7 @@ function avvia() {
         else
           questa.uscita = null;
       }
-      disegna(questa, m.bytes);
+      disegna(questa, m.bytes, m.fd === 1 ? m.origini : null);
     } else if (m.pronto) {
       mostra_stato('In esecuzione', 'Running');
       in_vista();
@@ -282,6 +309,7 @@ function scrivi_riga(questa, testo) {
   if (questa.finita)
     return;
   terminale.write(testo + '\r\n');
+  questa.origini.altro('\n');
   questa.battute.push(questa.riga + testo);
   aggiorna_collegamento(questa);
   questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga + testo + '\n') });
@@ -320,6 +348,7 @@ function battute(dati) {
     } else if (c === '\x03') {
       // Ctrl-C: the interrupt of a console, which ends the run.
       terminale.write('^C\r\n');
+      questa.origini.altro('\n');
       finito(questa, 'Interrotto con Ctrl-C', 'Interrupted with Ctrl-C');
     } else if (c === '\x04') {
       // Ctrl-D: what is typed goes as it is; on an empty line, the input ends.
@@ -389,15 +418,50 @@ window.funzioni = {
 
 // The source beside the terminal comes once the first prompt is there, so that on a slow line
 // its files do not hold the program back; a failure there leaves the run alone.
-let sorgente_chiesto = false;
+let sorgente = null;
 function chiedi_sorgente() {
-  if (sorgente_chiesto)
+  if (sorgente)
     return;
-  sorgente_chiesto = true;
-  import('./sorgente.js').then((m) => m.mostra_sorgente(nome), () => {
+  sorgente = import('./sorgente.js');
+  sorgente.then((m) => m.mostra_sorgente(nome), () => {
     document.getElementById('codice-sorgente').textContent =
       'Il sorgente non si pu\u00f2 mostrare. \u00b7 The source could not be shown.';
   });
+}
+
+// A click or a tap on a line of the terminal marks, in the source, the lines of code that
+// printed it; a drag that selects text marks nothing.
+scatola.addEventListener('click', (evento) => {
+  const questa = corsa;
+  const schermo = scatola.querySelector('.xterm-screen');
+  if (!questa || !schermo || !sorgente || terminale.hasSelection())
+    return;
+  const dove = schermo.getBoundingClientRect();
+  const fila = Math.floor((evento.clientY - dove.top) / (dove.height / terminale.rows));
+  if (fila < 0 || fila >= terminale.rows)
+    return;
+  // Once the terminal has taken in all that it was handed, which the count of lines follows.
+  terminale.write('', () => {
+    if (corsa !== questa)
+      return;
+    const origini = questa.origini.di(numero_di_riga(terminale.buffer.active.viewportY + fila, questa.origini.numero));
+    sorgente.then((m) => m.segna(origini), () => {});
+  });
+});
+
+// The line, counted from the run's first, that row i of the terminal's buffer shows: counted
+// back from the cursor's row, which shows the line being written, the last, one line for each
+// row that starts one, as a row that a long line wraps into does not. None below the cursor.
+function numero_di_riga(i, ultima) {
+  const buffer = terminale.buffer.active;
+  const cursore = buffer.baseY + buffer.cursorY;
+  if (i > cursore)
+    return -1;
+  let n = ultima;
+  for (let k = cursore; k > i; k--)
+    if (!buffer.getLine(k).isWrapped)
+      n--;
+  return n;
 }
 
 avvia();

@@ -1,25 +1,122 @@
-// Beside the terminal: the source of the program that runs there, read-only, with its line
-// numbers and coloured by highlight.js, and the links to its manual pages.
+// Beside the terminal: the source of the program that runs there, read-only, coloured by
+// highlight.js, a line to an element with its number; the chart module that it calls, a
+// click away; the links to its manual pages; and the lines of code marked that printed the
+// line of output clicked in the terminal.
 import hljs from './hljs/core.js';
 import cpp from './hljs/cpp.js';
 
 hljs.registerLanguage('cpp', cpp);
 
-export async function mostra_sorgente(nome) {
-  document.getElementById('file-sorgente').textContent = nome + '.cpp';
+const titolo = document.getElementById('file-sorgente');
+const codice = document.getElementById('codice-sorgente');
+const scatola = codice.closest('.codice');
+const scelte = document.getElementById('file-sorgenti');
+let aperto = null; // the file shown, and the promise of its lines drawn
+let segnate = [];
+
+export function mostra_sorgente(nome) {
   for (const lingua of ['it', 'en'])
     document.getElementById('manuale-' + lingua).href = `manuale/${lingua}/${nome}.html`;
-  const codice = document.getElementById('codice-sorgente');
+  for (const file of [nome + '.cpp', 'chart.h', 'chart.cpp']) {
+    const pulsante = document.createElement('button');
+    pulsante.type = 'button';
+    pulsante.textContent = file;
+    pulsante.addEventListener('click', () => apri(file));
+    scelte.append(pulsante);
+  }
+  return apri(nome + '.cpp');
+}
+
+function apri(file) {
+  if (aperto?.file === file)
+    return aperto.fatto;
+  titolo.textContent = file;
+  for (const pulsante of scelte.children)
+    pulsante.setAttribute('aria-pressed', String(pulsante.textContent === file));
+  segnate = [];
+  codice.replaceChildren();
+  const fatto = carica(file);
+  aperto = { file, fatto };
+  return fatto;
+}
+
+async function carica(file) {
   try {
-    const risposta = await fetch(`sorgenti/${nome}.cpp`);
+    const risposta = await fetch('sorgenti/' + file);
     if (!risposta.ok)
       throw new Error(risposta.status);
     const testo = await risposta.text();
-    codice.innerHTML = hljs.highlight(testo, { language: 'cpp' }).value;
-    const righe = testo.endsWith('\n') ? testo.split('\n').length - 1 : testo.split('\n').length;
-    document.querySelector('#sorgente .numeri').textContent =
-      Array.from({ length: righe }, (_, i) => i + 1).join('\n');
+    if (aperto?.file !== file)
+      return;
+    const righe = righe_colorate(hljs.highlight(testo, { language: 'cpp' }).value);
+    // The text ends with its last line's break: no line comes after it.
+    if (testo.endsWith('\n'))
+      righe.pop();
+    codice.replaceChildren();
+    righe.forEach((riga, i) => {
+      riga.className = 'riga';
+      riga.dataset.numero = i + 1;
+      codice.append(riga, '\n');
+    });
+    scatola.scrollTop = 0;
   } catch (e) {
-    codice.textContent = 'Il sorgente non si pu\u00f2 caricare. \u00b7 The source could not be loaded.';
+    if (aperto?.file === file)
+      codice.textContent = 'Il sorgente non si pu\u00f2 caricare. \u00b7 The source could not be loaded.';
   }
+}
+
+// highlight.js's markup cut at each line break, a span for each line: an element open across
+// a break is closed at its end and opened again at the start of the next line.
+function righe_colorate(html) {
+  const modello = document.createElement('template');
+  modello.innerHTML = html;
+  const righe = [document.createElement('span')];
+  let aperti = [righe[0]]; // the elements open at this point of the line, the line first
+  function visita(nodo) {
+    for (const figlio of nodo.childNodes) {
+      if (figlio.nodeType === Node.TEXT_NODE) {
+        figlio.data.split('\n').forEach((pezzo, i) => {
+          if (i > 0) {
+            const riga = document.createElement('span');
+            righe.push(riga);
+            aperti = aperti.slice(1).reduce((dentro, elemento) => {
+              const copia = elemento.cloneNode(false);
+              dentro[dentro.length - 1].append(copia);
+              return [...dentro, copia];
+            }, [riga]);
+          }
+          if (pezzo !== '')
+            aperti[aperti.length - 1].append(pezzo);
+        });
+      } else if (figlio.nodeType === Node.ELEMENT_NODE) {
+        const copia = figlio.cloneNode(false);
+        aperti[aperti.length - 1].append(copia);
+        aperti.push(copia);
+        visita(figlio);
+        aperti.pop();
+      }
+    }
+  }
+  visita(modello.content);
+  return righe;
+}
+
+// Marks the lines of code that printed a line of output, [file, line] each, and brings the
+// first into view; the file is opened where another one is shown. None clears the marks.
+export async function segna(origini) {
+  for (const riga of segnate)
+    riga.removeAttribute('aria-current');
+  segnate = [];
+  if (origini.length === 0)
+    return;
+  const file = origini[0][0].split('/').pop();
+  await apri(file);
+  if (aperto.file !== file)
+    return;
+  segnate = origini.filter(([f]) => f.split('/').pop() === file)
+    .map(([, riga]) => codice.children[riga - 1]).filter((riga) => riga !== undefined);
+  for (const riga of segnate)
+    riga.setAttribute('aria-current', 'true');
+  if (segnate.length > 0)
+    scatola.scrollTop = segnate[0].offsetTop - scatola.clientHeight / 3;
 }

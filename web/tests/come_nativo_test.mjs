@@ -1,6 +1,6 @@
 // The page's build run as a console program (esegui.mjs) against the native build: the same
 // bytes on standard output and the same exit status, case by case.
-//   node web/prova.mjs SITO NATIVI     (SITO: build-web/sito, NATIVI: the native build's bin/)
+//   node web/tests/come_nativo_test.mjs SITO NATIVI     (SITO: build-web/sito, NATIVI: the native build's bin/)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 
 const [sito, nativi] = process.argv.slice(2);
 const qui = path.dirname(fileURLToPath(import.meta.url));
-const esegui = path.join(qui, 'esegui.mjs');
+const esegui = path.join(qui, '..', 'esegui.mjs');
 
 // ingresso: standard input, in parts given one after the other, a little apart, as typed.
 // nativo: where the two C libraries read a text differently, the input that gives the native

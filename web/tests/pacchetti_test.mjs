@@ -1,14 +1,14 @@
 // Every package that package-lock.json pins runs on the node that runs this: a package whose
 // `engines` leaves this node out fails the check, by name, with what it asks for. npm only
 // warns of it (EBADENGINE), and the package then fails when it runs.
-//   node web/motori.mjs
+//   node web/tests/pacchetti_test.mjs
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
 const semver = require('semver');
 
-const blocco = JSON.parse(readFileSync(new URL('package-lock.json', import.meta.url), 'utf8'));
+const blocco = JSON.parse(readFileSync(new URL('../package-lock.json', import.meta.url), 'utf8'));
 const esclusi = Object.entries(blocco.packages)
   .filter(([, pacchetto]) => pacchetto.engines?.node)
   .filter(([, pacchetto]) => !semver.satisfies(process.version, pacchetto.engines.node))

@@ -1,0 +1,64 @@
+// Which calls in the source printed each line of the terminal. The program's standard output
+// comes with the place of every call that printed it, from the byte where its output starts;
+// a line's calls are those whose bytes it shows, and for a line of no bytes of its own, the
+// call that printed the line break. What is typed and echoed, and standard error, has none.
+// Lines are counted as the terminal is handed them; only the last ones that it can still
+// show are kept, so that a long run holds no more than a short one.
+export class Origini {
+  constructor(tenute) {
+    this.tenute = tenute;
+    this.numero = 0; // the line being written, counted from the run's first
+    this.attuale = [];
+    this.righe = new Map();
+    this.attiva = null; // the call whose output the next byte continues
+  }
+
+  // Bytes of standard output, with the calls that start printing in them: [where, file, line].
+  uscita(bytes, origini) {
+    let k = 0;
+    for (let inizio = 0; ;) {
+      const a_capo = bytes.indexOf(10, inizio);
+      const fine = a_capo < 0 ? bytes.length : a_capo;
+      while (k < origini.length && origini[k][0] <= inizio)
+        this.attiva = origini[k++];
+      if (fine > inizio)
+        this.aggiungi(this.attiva);
+      while (k < origini.length && origini[k][0] < fine)
+        this.aggiungi(this.attiva = origini[k++]);
+      if (a_capo < 0)
+        break;
+      while (k < origini.length && origini[k][0] <= fine)
+        this.attiva = origini[k++];
+      this.a_capo(this.attiva);
+      inizio = fine + 1;
+    }
+    if (k < origini.length)
+      this.attiva = origini[origini.length - 1];
+  }
+
+  // Text or bytes that are not standard output, the line breaks in them.
+  altro(testo) {
+    const a_capo = typeof testo === 'string' ? '\n' : 10;
+    for (let i = testo.indexOf(a_capo); i >= 0; i = testo.indexOf(a_capo, i + 1))
+      this.a_capo(null);
+  }
+
+  // The calls of the line counted n from the run's first: [file, line] each.
+  di(n) {
+    return n === this.numero ? this.attuale : this.righe.get(n) ?? [];
+  }
+
+  aggiungi(origine) {
+    if (origine && !this.attuale.some(([file, riga]) => file === origine[1] && riga === origine[2]))
+      this.attuale.push([origine[1], origine[2]]);
+  }
+
+  a_capo(origine) {
+    if (this.attuale.length === 0)
+      this.aggiungi(origine);
+    this.righe.set(this.numero, this.attuale);
+    this.righe.delete(this.numero - this.tenute);
+    this.numero++;
+    this.attuale = [];
+  }
+}

@@ -1,0 +1,172 @@
+// The bench of the page's tests in a browser: the site served over plain http under a strict
+// policy, headless Chromium driven by playwright-core, the screen a terminal shows for a
+// native run, and the helpers that type at the page as a person does. Each test file runs
+//   node web/tests/NAME_test.mjs SITO NATIVI [SCHERMATA]
+// SITO: build-web/sito; NATIVI: the native build's bin/; SCHERMATA: where a screenshot goes.
+// Chromium is the one on PATH, or CHROMIUM. A file's status is 1 when any check failed.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const [sito, nativi, schermata] = process.argv.slice(2);
+// The project's top folder.
+export const radice = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+
+const TIPI = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8' };
+// Room for an address as long as a browser sends, as a run shared with a long input has.
+const server = http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, risposta) => {
+  const nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
+  const file = path.join(path.resolve(sito), nome === '/' ? 'index.html' : path.normalize(nome));
+  if (!file.startsWith(path.resolve(sito)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    risposta.writeHead(404).end();
+    return;
+  }
+  // Every page served under a strict policy, as a careful server sends it: no inline script.
+  risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream',
+    'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'" });
+  fs.createReadStream(file).pipe(risposta);
+});
+await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
+export const indirizzo = `http://127.0.0.1:${server.address().port}/`;
+
+function trova_chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const cartella of (process.env.PATH ?? '').split(path.delimiter))
+    for (const nome of ['chromium', 'chromium-browser'])
+      if (fs.existsSync(path.join(cartella, nome))) return path.join(cartella, nome);
+  throw new Error('no chromium on PATH: set CHROMIUM');
+}
+export const browser = await chromium.launch({
+  executablePath: trova_chromium(),
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+export const PROMPT = {
+  ostrel: ["dammi l'intervallo X1 e X2 come due numeri float\t"],
+  vandry: [1, 2, 3].map((n) => `dammi il punto ${n} X${n} e Y${n} \t`),
+};
+
+// The screen a terminal shows for a native run: the replies echoed after their prompts, tabs
+// every eight columns, no blanks at the ends of lines, no empty lines at the end.
+export function schermo(testo) {
+  const righe = testo.split('\n').map((riga) => {
+    let colonne = '';
+    for (const c of riga) colonne += c === '\t' ? ' '.repeat(8 - (colonne.length % 8)) : c;
+    return colonne.trimEnd();
+  });
+  while (righe.length > 0 && righe[righe.length - 1] === '') righe.pop();
+  return righe.join('\n');
+}
+
+export function atteso(programma, risposte, ingresso) {
+  let uscita = spawnSync(path.join(nativi, programma), { input: ingresso, maxBuffer: Infinity }).stdout.toString();
+  let da = 0;
+  risposte.forEach((risposta, i) => {
+    const fine = uscita.indexOf(PROMPT[programma][i], da) + PROMPT[programma][i].length;
+    uscita = uscita.slice(0, fine) + risposta + '\n' + uscita.slice(fine);
+    da = fine;
+  });
+  return schermo(uscita);
+}
+
+export async function mostrato(pagina) {
+  return schermo(await pagina.evaluate(() => window.funzioni.testo()));
+}
+
+// Until the n-th prompt of the program is on the screen (the blanks before its tab, which
+// the screen does not keep, aside).
+export async function attendi_prompt(pagina, n, programma) {
+  await pagina.waitForFunction((p) => window.funzioni.testo().includes(p), PROMPT[programma][n].trimEnd());
+}
+
+export async function attendi_stato(pagina, testo) {
+  await pagina.waitForFunction((t) => document.getElementById('stato').textContent.includes(t), testo);
+  return pagina.textContent('#stato');
+}
+
+let falliti = 0;
+export function verifica(nome, vero, dettaglio) {
+  console.log(`${vero ? 'ok  ' : 'FAIL'} ${nome}${vero ? '' : ': ' + dettaglio}`);
+  if (!vero) falliti++;
+}
+
+// A page that keeps what went wrong in it: an uncaught error, in it or in its workers, an
+// error on its console, a request that failed or was refused.
+export async function nuova(opzioni = {}) {
+  const pagina = await browser.newPage({ viewport: { width: 1000, height: 800 }, ...opzioni });
+  pagina.guasti = [];
+  pagina.on('pageerror', (e) => pagina.guasti.push('uncaught: ' + e.message));
+  pagina.on('console', (m) => m.type() === 'error' && pagina.guasti.push('console: ' + m.text()));
+  pagina.on('requestfailed', (r) => pagina.guasti.push('failed: ' + r.url()));
+  pagina.on('response', (r) => r.status() >= 400 && pagina.guasti.push(r.status() + ': ' + r.url()));
+  pagina.on('worker', (w) => w.on('console', (m) => m.type() === 'error' && pagina.guasti.push('worker: ' + m.text())));
+  return pagina;
+}
+export function senza_guasti(nome, pagina) {
+  verifica(nome + ': nothing went wrong', pagina.guasti.length === 0, pagina.guasti.join('; '));
+}
+
+// Chromium's CPU throttling: a school laptop, or a phone.
+export async function rallenta(pagina, volte) {
+  const cdp = await pagina.context().newCDPSession(pagina);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: volte });
+}
+
+export async function clic(pagina, id) {
+  await pagina.evaluate((i) => document.getElementById(i).click(), id);
+}
+
+export async function digita(pagina, testo) {
+  await pagina.keyboard.type(testo, { delay: 10 });
+  await pagina.keyboard.press('Enter');
+}
+
+export async function attendi_righe(pagina, n) {
+  await pagina.waitForFunction((m) => window.funzioni.testo().split('\n').length > m, n);
+}
+
+// Types each reply at its prompt as a person would, keys one by one; the keys given in a
+// reply as [Backspace] are pressed as such.
+export async function corsa(nome, programma, risposte, stato, foto) {
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + (programma === 'ostrel' ? '' : '?programma=' + programma));
+  const scritte = [];
+  for (let i = 0; i < risposte.length; i++) {
+    await attendi_prompt(pagina, i, programma);
+    let scritto = '';
+    for (const pezzo of risposte[i].split(/(\[Backspace\])/)) {
+      if (pezzo === '[Backspace]') {
+        await pagina.keyboard.press('Backspace');
+        scritto = scritto.slice(0, -1);
+      } else {
+        await pagina.keyboard.type(pezzo, { delay: 10 });
+        scritto += pezzo;
+      }
+    }
+    await pagina.keyboard.press('Enter');
+    scritte.push(scritto);
+  }
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  const visto = await mostrato(pagina);
+  const voluto = atteso(programma, scritte, scritte.join('\n') + '\n');
+  verifica(nome, visto === voluto, `the page shows\n${visto}\ninstead of\n${voluto}`);
+  verifica(nome + ': exit status', finale.includes('stato di uscita ' + stato), finale);
+  verifica(nome + ': 255 explained', (await pagina.isVisible('#spiegazione')) === (stato === 255), 'wrongly shown or hidden');
+  // The terminal draws its rows in the page's DOM, where a screen reader reads them too.
+  const dom = await pagina.textContent('.xterm-rows');
+  verifica(nome + ': in the DOM', dom.includes('FINE DEL GRAFICO') || dom.includes('punti coincidenti'), dom);
+  if (foto) await pagina.screenshot({ path: foto, fullPage: true });
+  senza_guasti(nome, pagina);
+  await pagina.close();
+}
+
+// Closes the browser and the server; the status says whether every check passed.
+export async function fine() {
+  await browser.close();
+  server.close();
+  process.exit(falliti === 0 ? 0 : 1);
+}

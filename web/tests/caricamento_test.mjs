@@ -1,0 +1,178 @@
+// The page as it loads and fails: the name in its address, opened as a file, slow or missing
+// files, a slow line, the worker's own check of the name it is given, accessibility, and the
+// layout at a laptop's widths.
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  attendi_prompt, attendi_stato, browser, digita, fine, indirizzo, nuova, radice, senza_guasti,
+  sito, verifica,
+} from './banco.mjs';
+
+// Failures said in the page. A name it does not know: it says so, and runs ostrel.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=zzz');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  verifica('an unknown name: said', await pagina.isVisible('#sconosciuto') &&
+    (await pagina.textContent('#sconosciuto')).includes('zzz'), await pagina.textContent('#sconosciuto'));
+  senza_guasti('an unknown name', pagina);
+  await pagina.close();
+}
+// Opened as a file: it says that it must be served over http, and how.
+{
+  const pagina = await browser.newPage();
+  await pagina.goto('file://' + path.resolve(sito, 'index.html'));
+  // Its own policy goes with it wherever it is served from, or from no server at all.
+  const politica = await pagina.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  verifica('the page carries its own policy', /script-src 'self' 'wasm-unsafe-eval'(;|$)/.test(politica ?? ''), politica);
+  verifica('opened as a file: said', await pagina.isVisible('#da-file') &&
+    (await pagina.textContent('#da-file')).includes('http.server'), 'not said');
+  await pagina.close();
+}
+// A program that comes slowly: "loading" until it runs. One that cannot be loaded: said.
+{
+  const pagina = await nuova();
+  await pagina.route('**/ostrel.wasm', async (via) => {
+    await new Promise((fatto) => setTimeout(fatto, 1500));
+    await via.continue();
+  });
+  await pagina.goto(indirizzo);
+  await pagina.waitForTimeout(500);
+  const prima = await pagina.textContent('#stato');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  verifica('a slow download: loading first', prima.includes('Caricamento') && prima.includes('Loading'), prima);
+  verifica('a slow download: then running', (await pagina.textContent('#stato')).includes('In esecuzione'),
+    await pagina.textContent('#stato'));
+  await pagina.close();
+}
+for (const file of ['ostrel.wasm', 'ostrel.js']) {
+  const pagina = await browser.newPage();
+  await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
+  await pagina.goto(indirizzo);
+  const detto = await attendi_stato(pagina, 'non si pu');
+  verifica(`${file} missing: said`, detto.includes('could not be loaded'), detto);
+  await pagina.close();
+}
+
+// Before the page's own script runs, the page itself says that it is loading, and has no Stop
+// to press; where that script, or the terminal that it imports, cannot be loaded, its status
+// says so, with no Stop and no terminal left.
+{
+  const pagina = await browser.newPage();
+  await pagina.route('**/pagina.js', async (via) => {
+    await new Promise((fatto) => setTimeout(fatto, 1500));
+    await via.continue();
+  });
+  await pagina.goto(indirizzo, { waitUntil: 'commit' });
+  await pagina.waitForSelector('#stato');
+  const prima = await pagina.textContent('#stato');
+  verifica('before the script: loading, said by the page', prima.includes('Caricamento') && prima.includes('Loading'), prima);
+  verifica('before the script: no Stop', await pagina.isHidden('#ferma'), 'Stop shown');
+  await pagina.waitForFunction(() => window.funzioni !== undefined);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.close();
+}
+for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
+  const pagina = await browser.newPage();
+  await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
+  await pagina.goto(indirizzo);
+  const detto = await attendi_stato(pagina, 'non si pu');
+  verifica(`${file} missing: said`, detto.includes('could not be loaded: pagina.js'), detto);
+  verifica(`${file} missing: no Stop, no terminal`, await pagina.isHidden('#ferma') && await pagina.isHidden('#terminale'),
+    'still shown');
+  await pagina.close();
+}
+
+// On a slow line, 2 s there and back and 50 kB/s, as a school's may be: the program's files
+// load beside the terminal's, not after them, and the source after the first prompt, which
+// comes within 17 s.
+{
+  const pagina = await nuova();
+  const cdp = await pagina.context().newCDPSession(pagina);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000 });
+  const inizio = Date.now();
+  await pagina.goto(indirizzo, { waitUntil: 'commit', timeout: 60000 });
+  await pagina.waitForFunction(() => window.funzioni?.testo().includes('dammi'), null, { timeout: 60000 });
+  const secondi = (Date.now() - inizio) / 1000;
+  verifica('a slow line: the first prompt within 17 s', secondi < 17, secondi + ' s');
+  senza_guasti('a slow line', pagina);
+  await pagina.close();
+}
+
+// The worker's own check of the name, whatever the page asks of it: it loads no script but
+// the two programs'.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  // The source view loads after the first prompt: its requests are not the workers'.
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  const chiesti = [];
+  pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
+  const risposte = await pagina.evaluate((nomi) => Promise.all(nomi.map((n) => new Promise((fatto) => {
+    const w = new Worker('lavoratore.js');
+    w.onmessage = (e) => { fatto(e.data); w.terminate(); };
+    w.onerror = (e) => { e.preventDefault(); fatto({ onerror: e.message }); w.terminate(); };
+    w.postMessage({ avvia: n });
+  }))), ['https://example.invalid/x', '../ostrel', 'zzz', 'ostrel.js', '']);
+  verifica('the worker refuses a name that is not a program',
+    risposte.every((m) => m.errore === 'programma sconosciuto'), JSON.stringify(risposte));
+  verifica('the worker loads nothing for it', chiesti.every((c) => c === '/lavoratore.js'), chiesti.join(' '));
+  senza_guasti('the worker refuses', pagina);
+  await pagina.close();
+}
+
+// Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
+// run; the terminal's input has an Italian name; Shift+Tab leaves the terminal.
+const AXE = fs.readFileSync(path.join(radice, 'web', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+async function violazioni(pagina) {
+  // Through the debugger, which the page's policy does not stop, as it would a script tag.
+  await pagina.evaluate(AXE);
+  const esito = await pagina.evaluate(() => window.axe.run(document,
+    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+  return esito.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(' ')}`);
+}
+for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) {
+  const pagina = await nuova({ viewport: { width: 1400, height: 900 } });
+  await pagina.goto(indirizzo + '?programma=' + programma);
+  await attendi_prompt(pagina, 0, programma);
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  const al_prompt = await violazioni(pagina);
+  verifica(`${programma}: no WCAG 2.1 AA violation at the prompt`, al_prompt.length === 0, al_prompt.join('; '));
+  const nome = await pagina.getAttribute('.xterm textarea', 'aria-label');
+  verifica(`${programma}: the terminal's input named in Italian`, (nome ?? '').startsWith('Ingresso del terminale'), nome);
+  for (const [i, risposta] of risposte.entries()) {
+    await attendi_prompt(pagina, i, programma);
+    await digita(pagina, risposta);
+  }
+  await attendi_stato(pagina, 'stato di uscita');
+  const dopo = await violazioni(pagina);
+  verifica(`${programma}: no WCAG 2.1 AA violation after a run`, dopo.length === 0, dopo.join('; '));
+  await pagina.focus('.xterm textarea');
+  await pagina.keyboard.press('Shift+Tab');
+  const fuori = await pagina.evaluate(() => !document.activeElement.closest('#terminale'));
+  verifica(`${programma}: Shift+Tab leaves the terminal`, fuori, 'the focus stayed');
+  senza_guasti(`${programma}: accessibility`, pagina);
+  await pagina.close();
+}
+
+// At a laptop's widths too, the source stands beside the terminal, within the screen.
+for (const larghezza of [1280, 1366, 1440, 1536]) {
+  const pagina = await nuova({ viewport: { width: larghezza, height: 800 } });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  const accanto = await pagina.evaluate(() => {
+    const sorgente = document.getElementById('sorgente').getBoundingClientRect();
+    return sorgente.left >= document.getElementById('terminale').getBoundingClientRect().right &&
+      sorgente.right <= window.innerWidth && sorgente.width >= 250 &&
+      document.documentElement.scrollWidth <= window.innerWidth;
+  });
+  verifica(`${larghezza} px: the source beside the terminal`, accanto, 'not beside it');
+  senza_guasti(`${larghezza} px`, pagina);
+  await pagina.close();
+}
+
+await fine();

@@ -1,0 +1,389 @@
+// The runs of both programs in the page, typed at as a person types: what the terminal shows
+// must be the native program's output with the typed replies echoed after their prompts.
+// Then a phone's screen, Stop and Ricomincia at any moment on a throttled CPU, the keys of a
+// console, the examples, a long run to its end, a run to share, and the output copied and
+// saved; no page may have an uncaught error or a failed request.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  PROMPT, attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, fine,
+  indirizzo, mostrato, nativi, nuova, rallenta, schermata, schermo, senza_guasti, verifica,
+} from './banco.mjs';
+
+await corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata);
+await corsa('vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0);
+await corsa('vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255);
+
+const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
+
+// Ctrl-D on an empty line ends the input: both ends stay 0.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.keyboard.press('Control+D');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  verifica('ostrel, Ctrl-D at the prompt', await mostrato(pagina) === atteso('ostrel', [], ''), await mostrato(pagina));
+  verifica('ostrel, Ctrl-D at the prompt: exit status', finale.includes('stato di uscita 0'), finale);
+  senza_guasti('ostrel, Ctrl-D at the prompt', pagina);
+  await pagina.close();
+}
+
+// Stop during a run of two million samples: the page answers, the run ends, and it can
+// start again.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '-100000 100000');
+  await attendi_righe(pagina, 1000);
+  await pagina.click('#ferma');
+  const finale = await attendi_stato(pagina, 'Fermato');
+  verifica('ostrel, stopped during a long run', finale.includes('Stopped'), finale);
+  await pagina.click('#ricomincia');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  verifica('ostrel, started again after the stop', (await mostrato(pagina)) === PRIMO_PROMPT, await mostrato(pagina));
+  senza_guasti('ostrel, stopped during a long run', pagina);
+  await pagina.close();
+}
+
+// On a phone, and on a phone whose screen an on-screen keyboard has shortened: the terminal
+// comes before the help, the last chart row is on the screen after a run, the box is back at
+// its first column, and a line says that it scrolls sideways.
+for (const altezza of [844, 500]) {
+  const pagina = await nuova({ viewport: { width: 390, height: altezza }, isMobile: true, hasTouch: true });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  await pagina.waitForTimeout(300);
+  const visto = await pagina.evaluate(() => {
+    const scatola = document.getElementById('terminale');
+    const righe = [...scatola.querySelectorAll('.xterm-rows > div')];
+    const ultima = righe.find((r) => r.textContent.startsWith('X= 0.100000'));
+    const dove = ultima ? ultima.getBoundingClientRect() : null;
+    return {
+      in_vista: dove !== null && dove.top >= 0 && dove.bottom <= window.innerHeight,
+      prima_dell_aiuto: scatola.getBoundingClientRect().top < document.querySelector('.aiuto:not([hidden])').getBoundingClientRect().top,
+      colonna: scatola.scrollLeft,
+      detto: document.querySelector('.di-lato').offsetParent !== null,
+    };
+  });
+  const nome = `a phone 390×${altezza}`;
+  verifica(`${nome}: the last chart row on the screen`, visto.in_vista, JSON.stringify(visto));
+  verifica(`${nome}: the terminal before the help`, visto.prima_dell_aiuto, JSON.stringify(visto));
+  verifica(`${nome}: the box back at its first column, and said to scroll`, visto.colonna === 0 && visto.detto,
+    JSON.stringify(visto));
+  senza_guasti(nome, pagina);
+  await pagina.close();
+}
+
+// At a phone's width: the page does not scroll sideways, the terminal's box does, each chart
+// row is whole on one line and its last column can be brought into view, the text is no
+// smaller than 10 px.
+{
+  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('a phone: the rows whole', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'), await mostrato(pagina));
+  const misure = await pagina.evaluate(() => {
+    const scatola = document.getElementById('terminale');
+    scatola.scrollLeft = scatola.scrollWidth;
+    const righe = scatola.querySelector('.xterm-rows').getBoundingClientRect();
+    return {
+      pagina: document.documentElement.scrollWidth,
+      larghezza: window.innerWidth,
+      scorre: scatola.scrollWidth > scatola.clientWidth,
+      fine_righe: righe.right,
+      fine_scatola: scatola.getBoundingClientRect().right,
+      testo: Math.min(...[...document.querySelectorAll('body, body *')]
+        .filter((e) => e.offsetParent !== null && e.textContent.trim() !== '')
+        .map((e) => parseFloat(getComputedStyle(e).fontSize))),
+    };
+  });
+  verifica('a phone: the page does not scroll sideways', misure.pagina <= misure.larghezza, JSON.stringify(misure));
+  verifica('a phone: the terminal scrolls sideways to its last column',
+    misure.scorre && misure.fine_righe <= misure.fine_scatola + 1, JSON.stringify(misure));
+  verifica('a phone: text of 10 px at least', misure.testo >= 10, JSON.stringify(misure));
+  senza_guasti('a phone', pagina);
+  await pagina.close();
+}
+
+// Stop pressed just as a short run ends, at several moments, on a slow CPU, then Ricomincia:
+// the new run is untouched by the old one's end, and runs as a first one does.
+for (const attesa of [0, 15, 40, 80, 150, 300]) {
+  const nome = `Stop ${attesa} ms after Enter, then Ricomincia`;
+  const pagina = await nuova();
+  await rallenta(pagina, 6);
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await pagina.waitForTimeout(attesa);
+  await clic(pagina, 'ferma');
+  await clic(pagina, 'ricomincia');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.waitForTimeout(400);
+  const dopo = await pagina.textContent('#stato');
+  verifica(nome + ': the new run is running', dopo.includes('In esecuzione'), dopo);
+  verifica(nome + ': a clean terminal', (await mostrato(pagina)) === PRIMO_PROMPT, await mostrato(pagina));
+  await digita(pagina, '0 0.1');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  verifica(nome + ': the new run ends as it should',
+    finale.includes('stato di uscita 0') && (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'),
+    finale + '\n' + (await mostrato(pagina)));
+  // Stop once the run has ended does nothing.
+  await clic(pagina, 'ferma');
+  verifica(nome + ': Stop after the end does nothing', (await pagina.textContent('#stato')) === finale,
+    await pagina.textContent('#stato'));
+  senza_guasti(nome, pagina);
+  await pagina.close();
+}
+
+// A long run on a CPU eight times slower: Stop ends the drawing at once, Ricomincia comes to a
+// clean terminal and nothing of the old run follows, each run has one worker, ended with it,
+// and no worker is told of more bytes drawn than it sent.
+{
+  const pagina = await nuova();
+  await pagina.addInitScript(() => {
+    const Originale = window.Worker;
+    window.conti = [];
+    window.Worker = class extends Originale {
+      constructor(...argomenti) {
+        super(...argomenti);
+        const conto = { inviati: 0, disegnati: 0 };
+        window.conti.push(conto);
+        this.conto = conto;
+        this.addEventListener('message', (e) => { if (e.data?.bytes) conto.inviati += e.data.bytes.length; });
+      }
+      postMessage(m, ...resto) {
+        if (m?.disegnati) this.conto.disegnati += m.disegnati;
+        return super.postMessage(m, ...resto);
+      }
+    };
+  });
+  await rallenta(pagina, 8);
+  await pagina.goto(indirizzo);
+  for (let giro = 1; giro <= 3; giro++) {
+    await attendi_prompt(pagina, 0, 'ostrel');
+    await digita(pagina, '-1000 1000');
+    await attendi_righe(pagina, 300);
+    await clic(pagina, 'ferma');
+    // The first time the drawing is watched after Stop; then Ricomincia comes at once, while
+    // the old run still has output on its way.
+    if (giro === 1) {
+      await pagina.waitForTimeout(300);
+      const fermato = await pagina.evaluate(() => window.funzioni.testo());
+      await pagina.waitForTimeout(1500);
+      verifica(`slow CPU, run ${giro}: nothing drawn after Stop`,
+        (await pagina.evaluate(() => window.funzioni.testo())) === fermato, 'the terminal went on');
+    }
+    await clic(pagina, 'ricomincia');
+    await attendi_prompt(pagina, 0, 'ostrel');
+    await pagina.waitForTimeout(1500);
+    verifica(`slow CPU, run ${giro}: Ricomincia gives a clean terminal`,
+      (await mostrato(pagina)) === PRIMO_PROMPT, (await mostrato(pagina)).slice(0, 300));
+    verifica(`slow CPU, run ${giro}: one worker`, pagina.workers().length === 1, pagina.workers().length + ' workers');
+    const conti = await pagina.evaluate(() => window.conti);
+    verifica(`slow CPU, run ${giro}: each worker told only of its own bytes`,
+      conti.every((c) => c.disegnati <= c.inviati), JSON.stringify(conti));
+  }
+  senza_guasti('slow CPU, Stop and Ricomincia', pagina);
+  await pagina.close();
+}
+
+// The keys of a console: Tab is a blank, Ctrl-U erases the line, Ctrl-C interrupts; keys typed
+// after the end start nothing; a selection is copied with Ctrl-Shift-C, and with Ctrl-C, which
+// then interrupts nothing.
+{
+  const pagina = await nuova();
+  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  const schermo_terminale = await pagina.locator('.xterm-screen').boundingBox();
+  const riga = schermo_terminale.height / 32;
+  for (const tasti of ['Control+Shift+C', 'Control+C']) {
+    await pagina.evaluate(() => navigator.clipboard.writeText(''));
+    await pagina.mouse.move(schermo_terminale.x + 5, schermo_terminale.y + riga * 1.5);
+    await pagina.mouse.down();
+    await pagina.mouse.move(schermo_terminale.x + 300, schermo_terminale.y + riga * 1.5, { steps: 5 });
+    await pagina.mouse.up();
+    await pagina.keyboard.press(tasti);
+    const copiato = await pagina.evaluate(() => navigator.clipboard.readText());
+    verifica(`keys: ${tasti} copies the selection`, copiato.includes('dammi'), JSON.stringify(copiato));
+    verifica(`keys: ${tasti} over a selection interrupts nothing`,
+      (await pagina.textContent('#stato')).includes('In esecuzione'), await pagina.textContent('#stato'));
+  }
+  await pagina.keyboard.type('7x');
+  await pagina.keyboard.press('Control+U');
+  await pagina.keyboard.type('0');
+  await pagina.keyboard.press('Tab');
+  await pagina.keyboard.type('1');
+  await pagina.keyboard.press('Enter');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('keys: Ctrl-U, then 0 Tab 1', (await mostrato(pagina)) === atteso('ostrel', ['0 1'], '0 1\n'), await mostrato(pagina));
+  await pagina.keyboard.type(' x');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForTimeout(500);
+  verifica('keys: typed after the end, they start nothing',
+    (await pagina.textContent('#stato')).includes('stato di uscita 0') &&
+    (await mostrato(pagina)) === atteso('ostrel', ['0 1'], '0 1\n'), await pagina.textContent('#stato'));
+  verifica('keys: the focus stays in the terminal',
+    await pagina.evaluate(() => document.getElementById('terminale').contains(document.activeElement)), 'it moved');
+  await clic(pagina, 'ricomincia');
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '-1000 1000');
+  await attendi_righe(pagina, 100);
+  await pagina.keyboard.press('Control+C');
+  const interrotto = await attendi_stato(pagina, 'Interrotto');
+  verifica('keys: Ctrl-C interrupts a run', interrotto.includes('Interrupted'), interrotto);
+  senza_guasti('keys', pagina);
+  await pagina.close();
+}
+
+// The example, tried in one click: each line typed at its prompt.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await pagina.click('#esempio');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('vandry, the example', (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'),
+    await mostrato(pagina));
+  senza_guasti('vandry, the example', pagina);
+  await pagina.close();
+}
+
+// Each named example of each program, chosen and tried: the lines typed at their prompts, as
+// the native program reads them; the coincident points end with 255, explained.
+for (const [programma, esempi] of [
+  ['ostrel', [['0 0.1'], ['0.7 1'], ['1 0'], ['0,5 1']]],
+  ['vandry', [['0 0', '4 3', '8 0'], ['1 1', '2 2', '1 1'], ['1 0', '1 2', '3 0'], ['0,5 1']]],
+]) {
+  for (const [i, righe] of esempi.entries()) {
+    const pagina = await nuova();
+    await pagina.goto(indirizzo + '?programma=' + programma);
+    await attendi_prompt(pagina, 0, programma);
+    await pagina.selectOption('#quale-esempio', { index: i });
+    await pagina.click('#esempio');
+    const finale = await attendi_stato(pagina, 'stato di uscita');
+    const nome = `${programma}, the example ${JSON.stringify(righe)}`;
+    verifica(nome, (await mostrato(pagina)) === atteso(programma, righe, righe.join('\n') + '\n'), await mostrato(pagina));
+    const atteso_255 = JSON.stringify(righe) === JSON.stringify(['1 1', '2 2', '1 1']) || programma === 'vandry' && righe[0] === '0,5 1';
+    verifica(nome + ': its status', finale.includes('stato di uscita ' + (atteso_255 ? 255 : 0)) &&
+      (await pagina.isVisible('#spiegazione')) === atteso_255, finale);
+    senza_guasti(nome, pagina);
+    await pagina.close();
+  }
+}
+
+// The example pressed twice at the same moment, and again while it is being typed: it runs
+// once, and no line is typed without its text.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await pagina.evaluate(() => {
+    const pulsante = document.getElementById('esempio');
+    pulsante.click();
+    pulsante.click();
+  });
+  await attendi_prompt(pagina, 1, 'vandry');
+  await clic(pagina, 'esempio');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('vandry, the example pressed again and again',
+    (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
+  senza_guasti('vandry, the example pressed again and again', pagina);
+  await pagina.close();
+}
+
+// A run of 20,001 samples, drawn to its end: the page reports what it has drawn, and the
+// program, held back while the terminal draws, goes on to its last line.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '-1000 1000');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  const voluto = atteso('ostrel', ['-1000 1000'], '-1000 1000\n').split('\n');
+  const visto = (await mostrato(pagina)).split('\n');
+  verifica('ostrel, a long run to its end', finale.includes('stato di uscita 0') &&
+    visto.join('\n') === voluto.slice(voluto.length - visto.length).join('\n'),
+    `${finale}; ${visto.length} lines, the first ${JSON.stringify(visto.slice(0, 2))}, the native ` +
+    JSON.stringify(voluto.slice(voluto.length - visto.length, voluto.length - visto.length + 2)));
+  senza_guasti('ostrel, a long run to its end', pagina);
+  await pagina.close();
+}
+
+// A run to share: ?ingresso= is typed at the prompts, and the link on the page gives the
+// address of the run on screen with what was typed so far.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry&ingresso=' + encodeURIComponent('0 0\n4 3\n8 0\n'));
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('a shared run: typed at the prompts',
+    (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
+  senza_guasti('a shared run', pagina);
+  await pagina.close();
+}
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '-0.35 0');
+  await attendi_stato(pagina, 'stato di uscita');
+  const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
+  verifica('the link to the run: its input', collegamento.searchParams.get('ingresso') === '-0.35 0\n' &&
+    collegamento.searchParams.get('programma') === 'ostrel', collegamento.href);
+  const altra = await nuova();
+  await altra.goto(collegamento.href);
+  await attendi_stato(altra, 'stato di uscita');
+  verifica('the link to the run: the same run', (await mostrato(altra)) === (await mostrato(pagina)), await mostrato(altra));
+  senza_guasti('the link to the run', pagina);
+  senza_guasti('the link to the run, opened', altra);
+  await altra.close();
+  await pagina.close();
+}
+// Whatever the parameter holds is only typed: markup stays text, control characters go, and
+// a long one neither hangs the page nor reaches the program whole.
+{
+  const pagina = await nuova();
+  let finestre = 0;
+  pagina.on('dialog', (d) => { finestre++; d.dismiss(); });
+  const ostile = '<img src=x onerror=alert(1)>\x1b[2J\x1b]0;titolo\x07 0 1\n' + '7'.repeat(200000);
+  const inizio = Date.now();
+  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent(ostile));
+  await attendi_stato(pagina, 'stato di uscita');
+  const testo = await pagina.evaluate(() => window.funzioni.testo());
+  verifica('a hostile input: typed as text', testo.includes('<img src=x onerror=alert(1)>[2J]0;titolo 0 1') &&
+    finestre === 0 && (await pagina.$$('img')).length === 0 && (await pagina.title()).includes('ostrel'), testo.slice(0, 300));
+  verifica('a hostile input: in good time', Date.now() - inizio < 30000, (Date.now() - inizio) + ' ms');
+  senza_guasti('a hostile input', pagina);
+  await pagina.close();
+}
+
+// "Copia l'output" copies the program's standard output byte for byte, tabs included and the
+// typed lines left out, and "Salva l'output" saves the same bytes as a file.
+{
+  const pagina = await nuova();
+  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '0 0.1\n' }).stdout.toString();
+  await pagina.click('#copia-uscita');
+  await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+  const copiata = await pagina.evaluate(() => navigator.clipboard.readText());
+  verifica("Copia l'output: the program's bytes", copiata === nativa, JSON.stringify(copiata.slice(0, 120)));
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#salva-uscita')]);
+  const salvata = fs.readFileSync(await scaricato.path(), 'utf8');
+  verifica("Salva l'output: the program's bytes, as ostrel.txt", salvata === nativa && scaricato.suggestedFilename() === 'ostrel.txt',
+    scaricato.suggestedFilename() + ' ' + JSON.stringify(salvata.slice(0, 120)));
+  senza_guasti("Copia l'output", pagina);
+  await pagina.close();
+}
+
+await fine();

@@ -1,0 +1,213 @@
+// The source beside the terminal: the program's file, whole and coloured, its manual pages,
+// and each line of output linked to the line of code that printed it.
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  attendi_prompt, browser, attendi_stato, digita, fine, indirizzo, nuova, radice, senza_guasti, verifica,
+} from './banco.mjs';
+
+function sorgente(file) {
+  return fs.readFileSync(path.join(radice, file.endsWith('.cpp') && !file.startsWith('chart')
+    ? path.join('samples', '7-function', file) : path.join('chart', file)), 'utf8');
+}
+
+// What the source box shows: its file's name, its text, the number of each line.
+async function nel_riquadro(pagina) {
+  return pagina.evaluate(() => ({
+    nome: document.getElementById('file-sorgente').textContent,
+    testo: document.getElementById('codice-sorgente').textContent,
+    numeri: [...document.querySelectorAll('#codice-sorgente .riga')].map((r) => r.dataset.numero),
+    mostrati: [...document.querySelectorAll('#codice-sorgente .riga')]
+      .every((r) => getComputedStyle(r, '::before').content === `"${r.dataset.numero}" / ""`),
+  }));
+}
+
+// Beside the terminal, on a wide screen, the source of the program that runs there: the file
+// it was built from, whole, with a number for each line, coloured; and its manual pages, in
+// Italian and English.
+for (const programma of ['ostrel', 'vandry']) {
+  const pagina = await nuova({ viewport: { width: 1900, height: 1000 } });
+  await pagina.goto(indirizzo + '?programma=' + programma);
+  await attendi_prompt(pagina, 0, programma);
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  const visto = await pagina.evaluate(() => ({
+    colori: document.querySelectorAll('#codice-sorgente [class^="hljs-"]').length,
+    accanto: document.getElementById('sorgente').getBoundingClientRect().left >=
+      document.getElementById('terminale').getBoundingClientRect().right &&
+      document.getElementById('sorgente').getBoundingClientRect().right <= window.innerWidth &&
+      document.documentElement.scrollWidth <= window.innerWidth,
+  }));
+  // The program's file, then the chart module's, each opened from its button.
+  for (const file of [programma + '.cpp', 'chart.h', 'chart.cpp', programma + '.cpp']) {
+    await pagina.click(`#file-sorgenti button:text-is("${file}")`);
+    await pagina.waitForFunction((f) => document.getElementById('file-sorgente').textContent === f &&
+      document.querySelector('#codice-sorgente .riga') !== null, file);
+    const riquadro = await nel_riquadro(pagina);
+    const vero = sorgente(file);
+    const righe = vero.split('\n').length - 1;
+    verifica(`${programma}: ${file}, whole, under its name`, riquadro.testo === vero && riquadro.nome === file,
+      riquadro.nome + ': ' + riquadro.testo.slice(0, 200));
+    verifica(`${programma}: ${file}, a number a line, shown`, riquadro.mostrati &&
+      riquadro.numeri.join(' ') === Array.from({ length: righe }, (_, i) => i + 1).join(' '),
+      `${riquadro.numeri.length} numbers, ${righe} lines`);
+  }
+  verifica(`${programma}: coloured`, visto.colori > 20, visto.colori + ' coloured parts');
+  verifica(`${programma}: beside the terminal`, visto.accanto, 'not beside it');
+  for (const [lingua, sezione] of [['it', 'STATO DI USCITA'], ['en', 'EXIT STATUS']]) {
+    const manuale = await nuova();
+    await manuale.goto(new URL(await pagina.getAttribute('#manuale-' + lingua, 'href'), indirizzo).href);
+    const testo = (await manuale.textContent('body')).replace(/\s+/g, ' ');
+    verifica(`${programma}: its manual in ${lingua}`, testo.includes(sezione) && testo.includes(programma) &&
+      (await manuale.getAttribute('html', 'lang')) === lingua, testo.slice(0, 200));
+    senza_guasti(`${programma}: its manual in ${lingua}`, manuale);
+    await manuale.close();
+  }
+  senza_guasti(`${programma}: its source`, pagina);
+  await pagina.close();
+}
+
+// A missing source file: the box says so, and shows nothing that the server sent instead.
+{
+  // A page of its own: the failed request is this case's own.
+  const pagina = await browser.newPage();
+  await pagina.route('**/sorgenti/ostrel.cpp', (via) => via.fulfill({ status: 404, body: 'int main() { return 404; }' }));
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.waitForFunction(() => document.getElementById('codice-sorgente').textContent !== '');
+  const detto = await pagina.textContent('#codice-sorgente');
+  verifica('a missing source: said, and not shown as the source',
+    detto === 'Il sorgente non si pu\u00f2 caricare. \u00b7 The source could not be loaded.', detto);
+  await pagina.close();
+}
+
+// Each line of output linked to the code that printed it. A click on the row of the terminal
+// that starts with a text marks, with aria-current, the lines of the source that hold the
+// statements given: the calls that printed the line, as the program's own source has them.
+// The terminal is scrolled back by wheel until the row is on screen.
+async function clicca_riga(pagina, inizio) {
+  const schermo = pagina.locator('.xterm-screen');
+  const riquadro = await schermo.boundingBox();
+  await pagina.mouse.move(riquadro.x + 20, riquadro.y + 20);
+  for (let giro = 0; giro < 400; giro++) {
+    const dove = await pagina.evaluate((t) => {
+      const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith(t));
+      return riga ? riga.getBoundingClientRect().top + riga.getBoundingClientRect().height / 2 : null;
+    }, inizio);
+    if (dove !== null) {
+      await pagina.mouse.click(riquadro.x + 30, dove);
+      return true;
+    }
+    await pagina.mouse.wheel(0, -400);
+    await pagina.waitForTimeout(20);
+  }
+  return false;
+}
+
+async function segnate(pagina) {
+  await pagina.waitForTimeout(150);
+  return pagina.evaluate(() => ({
+    file: document.getElementById('file-sorgente').textContent,
+    righe: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)),
+  }));
+}
+
+// The lines of a file that hold each statement, in order.
+function righe_con(file, frammenti) {
+  const righe = sorgente(file).split('\n');
+  return frammenti.map((f) => {
+    const trovate = righe.flatMap((r, i) => (r.includes(f) ? [i + 1] : []));
+    if (trovate.length !== 1) throw new Error(`${f} stands on ${trovate.length} lines of ${file}`);
+    return trovate[0];
+  });
+}
+
+const COLLEGATE = [
+  ['ostrel', ['0 0.1'], [
+    [" dammi l'intervallo", ['stampa("\\n dammi l\'intervallo']],
+    [' intervallo considerato', ['stampa("\\n intervallo considerato']],
+    ['0.100000', ['stampa("%f\\t", x)', 'stampa(" le tre funzioni']],
+    ['Il min e il max', ['stampa("\\nIl min e il max']],
+    ['X= 0.100000', ['disegna_riga(']],
+    [' FINE DEL GRAFICO', ['chiudi_grafico();']],
+  ]],
+  ['vandry', ['0 0', '4 3', '8 0'], [
+    [' FINE DEL GRAFICO', ['chiudi_grafico();']],
+    ['X= ', ['disegna_riga(']],
+    ...[1, 2, 3].map((n) => [` dammi il punto ${n}`, [`stampa("\\n dammi il punto ${n}`]]),
+    [' minX', ['stampa("\\n minX']],
+    [' deltaX', ['stampa("\\n deltaX']],
+    [' 0.080000', ['stampa("\\n %f  %f %f  %f "']],
+  ]],
+  ['vandry', ['1 1', '2 2', '1 1'], [['punti coincidenti', ['stampa("\\npunti coincidenti")']]]],
+  // A run longer than the terminal keeps, so that its first lines are gone from it: the first
+  // row it still holds, and the last.
+  ['ostrel', ['-1000 1000'], [[' FINE DEL GRAFICO', ['chiudi_grafico();']], ['X= ', ['disegna_riga(']]]],
+  // Table rows longer than the terminal is wide, each on two rows of it.
+  ['vandry', ['0 1e38', '1 -1e38', '2 1e38'], [
+    [' FINE DEL GRAFICO', ['chiudi_grafico();']],
+    [' 0.000000', ['stampa("\\n %f  %f %f  %f "']],
+    [' minX', ['stampa("\\n minX']],
+  ]],
+];
+for (const [programma, risposte, righe] of COLLEGATE) {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo + '?programma=' + programma);
+  for (const [i, risposta] of risposte.entries()) {
+    await attendi_prompt(pagina, i, programma);
+    await digita(pagina, risposta);
+  }
+  await attendi_stato(pagina, 'stato di uscita');
+  for (const [inizio, frammenti] of righe) {
+    const nome = `${programma} ${JSON.stringify(risposte)}: the line "${inizio}…" linked`;
+    if (!(await clicca_riga(pagina, inizio))) {
+      verifica(nome, false, 'no such line on the terminal');
+      continue;
+    }
+    const visto = await segnate(pagina);
+    const voluto = righe_con(programma + '.cpp', frammenti);
+    verifica(nome, visto.file === programma + '.cpp' && visto.righe.join(' ') === voluto.join(' '),
+      `${visto.file}: ${visto.righe.join(' ')} marked, not ${voluto.join(' ')}`);
+  }
+  senza_guasti(`${programma} ${JSON.stringify(risposte)}: lines linked`, pagina);
+  await pagina.close();
+}
+
+// A line marked is in view in its box, and stays marked for a screen reader; opening the chart
+// module and going back leaves nothing marked, a drag that selects marks nothing, and a line
+// with no output of the program's own clears the mark.
+{
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  await clicca_riga(pagina, ' FINE DEL GRAFICO');
+  await segnate(pagina);
+  const in_vista = await pagina.evaluate(() => {
+    const riga = document.querySelector('#codice-sorgente [aria-current="true"]');
+    const scatola = riga.closest('.codice').getBoundingClientRect();
+    const dove = riga.getBoundingClientRect();
+    return dove.top >= scatola.top && dove.bottom <= scatola.bottom;
+  });
+  verifica('a marked line: in view in its box', in_vista, 'out of view');
+  await pagina.click('#file-sorgenti button:text-is("chart.h")');
+  await pagina.click('#file-sorgenti button:text-is("ostrel.cpp")');
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  verifica('another file and back: nothing marked', (await segnate(pagina)).righe.length === 0, 'still marked');
+  await clicca_riga(pagina, 'X= 0.000000');
+  const schermo = await pagina.locator('.xterm-screen').boundingBox();
+  await pagina.mouse.move(schermo.x + 5, schermo.y + 5);
+  await pagina.mouse.down();
+  await pagina.mouse.move(schermo.x + 300, schermo.y + 40, { steps: 5 });
+  await pagina.mouse.up();
+  verifica('a drag: marks nothing new', (await segnate(pagina)).righe.join(' ') === righe_con('ostrel.cpp', ['disegna_riga(']).join(' '),
+    JSON.stringify(await segnate(pagina)));
+  // The twentieth row, below the last line.
+  await pagina.mouse.click(schermo.x + 30, schermo.y + schermo.height / 32 * 19.5);
+  verifica('a line with no output: clears the mark', (await segnate(pagina)).righe.length === 0,
+    JSON.stringify(await segnate(pagina)));
+  senza_guasti('a marked line', pagina);
+  await pagina.close();
+}
+
+await fine();
