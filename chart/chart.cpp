@@ -18,3 +18,5 @@ char *componi_riga(char *testo, float x, float y1, float y2, float y3, float Ymi
     segna(riga, posiz_punto(y3, Ymin, intervallo), '3');
     return riga + LARGHEZZA;
 }
+
+void chiudi_grafico(Origine da) { stampa_da(da, "\n FINE DEL GRAFICO\n\n\n"); }

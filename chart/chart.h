@@ -38,4 +38,4 @@ inline void disegna_riga(float x, float y1, float y2, float y3, float Ymin, floa
 }
 
 // Prints the closing line, which also ends the last row, as the caller's output.
-inline void chiudi_grafico(Origine da = Origine::qui()) { stampa_da(da, "\n FINE DEL GRAFICO\n\n\n"); }
+void chiudi_grafico(Origine da = Origine::qui());

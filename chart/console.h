@@ -27,7 +27,13 @@ void congedo();
 } // namespace console_dettaglio
 
 // Where a call that prints stands in the source: its file and line, as the compiler knows
-// them at the call. Origine::qui() as a default argument gives the caller's place.
+// them at the call; Origine::qui() as a default argument gives the caller's place. The page
+// links each line of its terminal to the calls that printed it, and learns of them from
+// console_dettaglio::origine(da), called as da's output starts: the place goes to the page's
+// console (colla.js) with the number of bytes held, which tell where that output starts.
+// A native console shows no source: there the place is empty and origine does nothing, so
+// that a native program holds no source file's name and computes nothing more for it.
+#if defined(__EMSCRIPTEN__)
 struct Origine {
     const char *file;
     int riga;
@@ -36,19 +42,20 @@ struct Origine {
         return {file, riga};
     }
 };
-
 namespace console_dettaglio {
-// What follows is printed by the call at da. The page links each line of its terminal to the
-// calls that printed it, and learns of them here: the place goes to its console (colla.js)
-// with the number of bytes held, which tell where the call's output starts. A console that
-// shows no source keeps nothing, and the compiler leaves the call out.
-#if defined(__EMSCRIPTEN__)
 extern "C" void funzioni_origine(std::size_t pieno, const char *file, int riga);
 inline void origine(Origine da) { funzioni_origine(pieno, da.file, da.riga); }
-#else
-inline void origine(Origine) {}
-#endif
 } // namespace console_dettaglio
+#else
+struct Origine {
+    const char *file;
+    int riga;
+    static constexpr Origine qui() { return {nullptr, 0}; }
+};
+namespace console_dettaglio {
+inline void origine(Origine) {}
+} // namespace console_dettaglio
+#endif
 
 // Room for n more bytes, n at most CAPIENZA: write them from the pointer returned, then pass
 // their end to occupa. What is held goes out first when they would not fit.
