@@ -37,9 +37,11 @@ document.getElementById(nome).classList.add('attivo');
 document.title = nome + ' \u00b7 Funzioni';
 for (const aiuto of document.querySelectorAll('[data-programma]'))
   aiuto.hidden = aiuto.dataset.programma !== nome;
-if (chiesto !== null && chiesto !== nome) {
+// A name asked for and not known is said, in both languages; an empty one asks for nothing.
+if (chiesto && chiesto !== nome) {
   const avviso = document.getElementById('sconosciuto');
-  avviso.querySelector('.nome').textContent = chiesto;
+  for (const dove of avviso.querySelectorAll('.nome'))
+    dove.textContent = chiesto;
   avviso.hidden = false;
 }
 

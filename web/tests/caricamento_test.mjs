@@ -8,14 +8,24 @@ import {
   sito, verifica,
 } from './banco.mjs';
 
-// Failures said in the page. A name it does not know: it says so, and runs ostrel.
-{
+// Failures said in the page. A name it does not know, be it one that every JavaScript object
+// has: it says so, with the name, in both languages, and runs ostrel. An empty name asks for
+// nothing: no notice.
+for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProperty', '']) {
   const pagina = await nuova();
-  await pagina.goto(indirizzo + '?programma=zzz');
+  await pagina.goto(indirizzo + '?programma=' + encodeURIComponent(nome));
   await attendi_prompt(pagina, 0, 'ostrel');
-  verifica('an unknown name: said', await pagina.isVisible('#sconosciuto') &&
-    (await pagina.textContent('#sconosciuto')).includes('zzz'), await pagina.textContent('#sconosciuto'));
-  senza_guasti('an unknown name', pagina);
+  const avviso = await pagina.evaluate(() => ({
+    visto: !document.getElementById('sconosciuto').hidden,
+    nomi: [...document.querySelectorAll('#sconosciuto .nome')].map((n) => n.textContent),
+    titolo: document.title,
+  }));
+  const caso = `the name "${nome}"`;
+  verifica(`${caso}: said, with the name in both languages`, nome === ''
+    ? !avviso.visto : avviso.visto && avviso.nomi.length === 2 && avviso.nomi.every((n) => n === nome),
+  JSON.stringify(avviso));
+  verifica(`${caso}: ostrel runs`, avviso.titolo.startsWith('ostrel'), avviso.titolo);
+  senza_guasti(caso, pagina);
   await pagina.close();
 }
 // Opened as a file: it says that it must be served over http, and how.

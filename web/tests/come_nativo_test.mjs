@@ -32,6 +32,8 @@ const CASI = [
   // The input ends at a prompt: what was not read stays 0.
   { nome: 'ostrel, no input at all', programma: 'ostrel', ingresso: [] },
   { nome: 'vandry, input ends at the second prompt', programma: 'vandry', ingresso: ['0 5\n'] },
+  // The input ends after one end of two: the read that finds the end reads no byte.
+  { nome: 'ostrel, input ends after one end', programma: 'ostrel', ingresso: ['5\n'] },
   // One part longer than the program's read buffer: what the read had no room for is kept
   // for the next read.
   { nome: 'ostrel, one part longer than a read', programma: 'ostrel', ingresso: [' '.repeat(1100) + '0 0.1\n'] },

@@ -30,6 +30,60 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
   await pagina.close();
 }
 
+// The input ended after a partial answer, as by printf '5\n' | ostrel: the read that meets
+// the end reads nothing, and the end it was for stays 0. A line typed without its line break
+// and then the input ended, Ctrl-D twice as at a terminal: the program reads the line as it
+// stands, and the screen shows its output right after what was typed.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '5');
+  await pagina.waitForTimeout(200);
+  await pagina.keyboard.press('Control+D');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('ostrel, 5 then Ctrl-D: read as 5 0', (await mostrato(pagina)) === atteso('ostrel', ['5'], '5\n'),
+    await mostrato(pagina));
+  senza_guasti('ostrel, 5 then Ctrl-D', pagina);
+  await pagina.close();
+}
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.keyboard.type('0 0.1', { delay: 10 });
+  await pagina.keyboard.press('Control+D');
+  await pagina.waitForTimeout(200);
+  await pagina.keyboard.press('Control+D');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '0 0.1' }).stdout.toString();
+  const fine_prompt = nativa.indexOf(PROMPT.ostrel[0]) + PROMPT.ostrel[0].length;
+  const voluto = schermo(nativa.slice(0, fine_prompt) + '0 0.1' + nativa.slice(fine_prompt));
+  verifica('ostrel, 0 0.1 then Ctrl-D twice', (await mostrato(pagina)) === voluto && finale.includes('stato di uscita 0'),
+    `${finale}\n${await mostrato(pagina)}\ninstead of\n${voluto}`);
+  senza_guasti('ostrel, 0 0.1 then Ctrl-D twice', pagina);
+  await pagina.close();
+}
+
+// Text inserted whole, as a phone's keyboard or a dictation inserts it, with no key pressed:
+// it reaches the program as if typed.
+{
+  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await pagina.focus('.xterm textarea');
+  for (const [i, riga] of ['0 0', '4 3', '8 0'].entries()) {
+    await attendi_prompt(pagina, i, 'vandry');
+    await pagina.keyboard.insertText(riga);
+    await pagina.keyboard.press('Enter');
+  }
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('vandry, text inserted by a phone keyboard',
+    (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
+  senza_guasti('vandry, text inserted by a phone keyboard', pagina);
+  await pagina.close();
+}
+
 // Stop during a run of two million samples: the page answers, the run ends, and it can
 // start again.
 {
@@ -153,10 +207,14 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
     window.Worker = class extends Originale {
       constructor(...argomenti) {
         super(...argomenti);
-        const conto = { inviati: 0, disegnati: 0 };
+        const conto = { inviati: 0, disegnati: 0, in_volo: 0 };
         window.conti.push(conto);
         this.conto = conto;
-        this.addEventListener('message', (e) => { if (e.data?.bytes) conto.inviati += e.data.bytes.length; });
+        this.addEventListener('message', (e) => {
+          if (!e.data?.bytes) return;
+          conto.inviati += e.data.bytes.length;
+          conto.in_volo = Math.max(conto.in_volo, conto.inviati - conto.disegnati);
+        });
       }
       postMessage(m, ...resto) {
         if (m?.disegnati) this.conto.disegnati += m.disegnati;
@@ -170,15 +228,27 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
     await attendi_prompt(pagina, 0, 'ostrel');
     await digita(pagina, '-1000 1000');
     await attendi_righe(pagina, 300);
-    await clic(pagina, 'ferma');
-    // The first time the drawing is watched after Stop; then Ricomincia comes at once, while
-    // the old run still has output on its way.
+    // The lines on the terminal as Stop is pressed, in the same moment.
+    const al_clic = await pagina.evaluate(() => {
+      document.getElementById('ferma').click();
+      return window.funzioni.testo().split('\n').length;
+    });
+    // The first time the drawing is watched after Stop: one piece of output at most is drawn
+    // after it, 4096 bytes, some 60 lines of this run; then Ricomincia comes at once, while the
+    // old run still has output on its way.
     if (giro === 1) {
       await pagina.waitForTimeout(300);
       const fermato = await pagina.evaluate(() => window.funzioni.testo());
       await pagina.waitForTimeout(1500);
       verifica(`slow CPU, run ${giro}: nothing drawn after Stop`,
         (await pagina.evaluate(() => window.funzioni.testo())) === fermato, 'the terminal went on');
+      const dopo = fermato.split('\n').length - al_clic;
+      verifica(`slow CPU, run ${giro}: a piece at most drawn after the click`, dopo <= 4096 / 60, dopo + ' lines');
+      // Output sent by the worker and not yet drawn: up to 1 MiB, and the console's one block
+      // that goes beyond it.
+      const conti = await pagina.evaluate(() => window.conti);
+      verifica(`slow CPU, run ${giro}: no more than 1 MiB and a block in flight`,
+        conti.every((c) => c.in_volo <= (1 << 20) + (64 << 10)), JSON.stringify(conti));
     }
     await clic(pagina, 'ricomincia');
     await attendi_prompt(pagina, 0, 'ostrel');
