@@ -6,6 +6,8 @@ import {
   attendi_prompt, browser, attendi_stato, digita, fine, indirizzo, nuova, radice, senza_guasti, verifica,
 } from './banco.mjs';
 
+const AXE = fs.readFileSync(path.join(radice, 'web', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+
 function sorgente(file) {
   return fs.readFileSync(path.join(radice, file.endsWith('.cpp') && !file.startsWith('chart')
     ? path.join('samples', '7-function', file) : path.join('chart', file)), 'utf8');
@@ -207,6 +209,33 @@ for (const [programma, risposte, righe] of COLLEGATE) {
   verifica('a line with no output: clears the mark', (await segnate(pagina)).righe.length === 0,
     JSON.stringify(await segnate(pagina)));
   senza_guasti('a marked line', pagina);
+  await pagina.close();
+}
+
+// On a phone, a tap: the line marked as by a click. And what is marked keeps WCAG 2.1 AA's
+// contrast, as axe-core finds it.
+{
+  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  await pagina.waitForTimeout(300);
+  const dove = await pagina.evaluate(() => {
+    const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith('X= 0.100000'));
+    const r = riga.getBoundingClientRect();
+    return { x: r.left + 20, y: r.top + r.height / 2 };
+  });
+  await pagina.touchscreen.tap(dove.x, dove.y);
+  const visto = await segnate(pagina);
+  verifica('a phone: a tap marks the line', visto.righe.join(' ') === righe_con('ostrel.cpp', ['disegna_riga(']).join(' '),
+    JSON.stringify(visto));
+  await pagina.evaluate(AXE);
+  const esito = await pagina.evaluate(() => window.axe.run(document.getElementById('sorgente'),
+    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+  const violazioni = esito.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(' ')}`);
+  verifica('a marked line: no WCAG 2.1 AA violation', violazioni.length === 0, violazioni.join('; '));
+  senza_guasti('a phone: a tap', pagina);
   await pagina.close();
 }
 
