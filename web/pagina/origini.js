@@ -32,8 +32,6 @@ export class Origini {
       this.a_capo(this.attiva);
       inizio = fine + 1;
     }
-    if (k < origini.length)
-      this.attiva = origini[origini.length - 1];
   }
 
   // Text or bytes that are not standard output, the line breaks in them.

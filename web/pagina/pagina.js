@@ -190,10 +190,15 @@ function disegna(questa, voce, origini = null) {
   if (questa.finita)
     return;
   if (voce instanceof Uint8Array) {
+    // The calls in order of where they start: each piece takes the next ones that start in it.
+    let k = 0;
     for (let i = 0; i < voce.length; i += PEZZO) {
       const pezzo = voce.subarray(i, i + PEZZO);
-      pezzo.origini = origini && origini.filter(([dove]) => dove >= i && dove < i + PEZZO)
-        .map(([dove, file, riga]) => [dove - i, file, riga]);
+      if (origini) {
+        pezzo.origini = [];
+        for (; k < origini.length && origini[k][0] < i + PEZZO; k++)
+          pezzo.origini.push([origini[k][0] - i, origini[k][1], origini[k][2]]);
+      }
       questa.coda.push(pezzo);
     }
   } else {
@@ -306,12 +311,17 @@ function avvia() {
       (evento.type === 'error' ? questa.lavoratore.onerror : questa.lavoratore.onmessage)(evento);
 }
 
+// What the terminal shows of the keys typed: the lines it counts follow it.
+function eco(questa, testo) {
+  terminale.write(testo);
+  questa.origini.altro(testo);
+}
+
 // A line typed whole, as at a console, and given to the program.
 function scrivi_riga(questa, testo) {
   if (questa.finita)
     return;
-  terminale.write(testo + '\r\n');
-  questa.origini.altro('\n');
+  eco(questa, testo + '\r\n');
   questa.battute.push(questa.riga + testo);
   aggiorna_collegamento(questa);
   questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga + testo + '\n') });
@@ -341,16 +351,15 @@ function battute(dati) {
     } else if (c === '\x7f' || c === '\b') {
       if (questa.riga.length > 0) {
         questa.riga = questa.riga.slice(0, -1);
-        terminale.write('\b \b');
+        eco(questa, '\b \b');
       }
     } else if (c === '\x15') {
       // Ctrl-U: the line being typed goes.
-      terminale.write('\b \b'.repeat(questa.riga.length));
+      eco(questa, '\b \b'.repeat(questa.riga.length));
       questa.riga = '';
     } else if (c === '\x03') {
       // Ctrl-C: the interrupt of a console, which ends the run.
-      terminale.write('^C\r\n');
-      questa.origini.altro('\n');
+      eco(questa, '^C\r\n');
       finito(questa, 'Interrotto con Ctrl-C', 'Interrupted with Ctrl-C');
     } else if (c === '\x04') {
       // Ctrl-D: what is typed goes as it is; on an empty line, the input ends.
@@ -361,7 +370,7 @@ function battute(dati) {
       questa.riga = '';
     } else if (c >= ' ') {
       questa.riga += c;
-      terminale.write(c);
+      eco(questa, c);
     }
   }
 }
@@ -446,7 +455,7 @@ scatola.addEventListener('click', (evento) => {
   terminale.write('', () => {
     if (corsa !== questa)
       return;
-    const origini = questa.origini.di(numero_di_riga(terminale.buffer.active.viewportY + fila, questa.origini.numero));
+    const origini = questa.origini.di(numero_di_riga(terminale.buffer.active.viewportY + fila, questa.origini));
     sorgente.then((m) => m.segna(origini), () => {});
   });
 });
@@ -454,12 +463,12 @@ scatola.addEventListener('click', (evento) => {
 // The line, counted from the run's first, that row i of the terminal's buffer shows: counted
 // back from the cursor's row, which shows the line being written, the last, one line for each
 // row that starts one, as a row that a long line wraps into does not. None below the cursor.
-function numero_di_riga(i, ultima) {
+function numero_di_riga(i, origini) {
   const buffer = terminale.buffer.active;
   const cursore = buffer.baseY + buffer.cursorY;
   if (i > cursore)
     return -1;
-  let n = ultima;
+  let n = origini.numero;
   for (let k = cursore; k > i; k--)
     if (!buffer.getLine(k).isWrapped)
       n--;
