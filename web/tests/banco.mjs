@@ -125,6 +125,34 @@ export async function digita(pagina, testo) {
   await pagina.keyboard.press('Enter');
 }
 
+// Types each reply at its prompt, as digita does, and waits for the end of the run: the status.
+export async function rispondi(pagina, programma, risposte) {
+  for (const [i, risposta] of risposte.entries()) {
+    await attendi_prompt(pagina, i, programma);
+    await digita(pagina, risposta);
+  }
+  return attendi_stato(pagina, 'stato di uscita');
+}
+
+// Until the source beside the terminal is drawn.
+export async function attendi_sorgente(pagina) {
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+}
+
+// A phone's screen, touched.
+export const TELEFONO = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+
+// What axe-core finds against WCAG 2.1 A and AA in the page, or in the part of it that dove
+// selects, a line for each kind of violation.
+const AXE = fs.readFileSync(path.join(radice, 'web', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+export async function violazioni(pagina, dove = 'html') {
+  // Through the debugger, which the page's policy does not stop, as it would a script tag.
+  await pagina.evaluate(AXE);
+  const esito = await pagina.evaluate((d) => window.axe.run(document.querySelector(d),
+    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }), dove);
+  return esito.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(' ')}`);
+}
+
 export async function attendi_righe(pagina, n) {
   await pagina.waitForFunction((m) => window.funzioni.testo().split('\n').length > m, n);
 }

@@ -1,11 +1,10 @@
 // The page as it loads and fails: the name in its address, opened as a file, slow or missing
 // files, a slow line, the worker's own check of the name it is given, accessibility, and the
 // layout at a laptop's widths.
-import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_prompt, attendi_stato, browser, digita, fine, indirizzo, nuova, radice, senza_guasti,
-  sito, verifica,
+  attendi_prompt, attendi_sorgente, attendi_stato, browser, fine, indirizzo, nuova, rispondi,
+  senza_guasti, sito, verifica, violazioni,
 } from './banco.mjs';
 
 // Failures said in the page. A name it does not know, be it one that every JavaScript object
@@ -118,7 +117,7 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   // The source view loads after the first prompt: its requests are not the workers'.
-  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  await attendi_sorgente(pagina);
   const chiesti = [];
   pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
   const risposte = await pagina.evaluate((nomi) => Promise.all(nomi.map((n) => new Promise((fatto) => {
@@ -136,28 +135,16 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
 
 // Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
 // run; the terminal's input has an Italian name; Shift+Tab leaves the terminal.
-const AXE = fs.readFileSync(path.join(radice, 'web', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
-async function violazioni(pagina) {
-  // Through the debugger, which the page's policy does not stop, as it would a script tag.
-  await pagina.evaluate(AXE);
-  const esito = await pagina.evaluate(() => window.axe.run(document,
-    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
-  return esito.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(' ')}`);
-}
 for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) {
   const pagina = await nuova({ viewport: { width: 1400, height: 900 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
-  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  await attendi_sorgente(pagina);
   const al_prompt = await violazioni(pagina);
   verifica(`${programma}: no WCAG 2.1 AA violation at the prompt`, al_prompt.length === 0, al_prompt.join('; '));
   const nome = await pagina.getAttribute('.xterm textarea', 'aria-label');
   verifica(`${programma}: the terminal's input named in Italian`, (nome ?? '').startsWith('Ingresso del terminale'), nome);
-  for (const [i, risposta] of risposte.entries()) {
-    await attendi_prompt(pagina, i, programma);
-    await digita(pagina, risposta);
-  }
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, programma, risposte);
   const dopo = await violazioni(pagina);
   verifica(`${programma}: no WCAG 2.1 AA violation after a run`, dopo.length === 0, dopo.join('; '));
   await pagina.focus('.xterm textarea');
@@ -173,7 +160,7 @@ for (const larghezza of [1280, 1366, 1440, 1536]) {
   const pagina = await nuova({ viewport: { width: larghezza, height: 800 } });
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
-  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  await attendi_sorgente(pagina);
   const accanto = await pagina.evaluate(() => {
     const sorgente = document.getElementById('sorgente').getBoundingClientRect();
     return sorgente.left >= document.getElementById('terminale').getBoundingClientRect().right &&

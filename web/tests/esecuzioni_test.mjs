@@ -7,8 +7,9 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  PROMPT, attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, fine,
-  indirizzo, mostrato, nativi, nuova, rallenta, schermata, schermo, senza_guasti, verifica,
+  PROMPT, TELEFONO, attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita,
+  fine, indirizzo, mostrato, nativi, nuova, rallenta, rispondi, schermata, schermo, senza_guasti,
+  verifica,
 } from './banco.mjs';
 
 await corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata);
@@ -68,7 +69,7 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
 // Text inserted whole, as a phone's keyboard or a dictation inserts it, with no key pressed:
 // it reaches the program as if typed.
 {
-  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
   await pagina.focus('.xterm textarea');
@@ -108,9 +109,7 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
 for (const altezza of [844, 500]) {
   const pagina = await nuova({ viewport: { width: 390, height: altezza }, isMobile: true, hasTouch: true });
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '0 0.1');
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
   await pagina.waitForTimeout(300);
   const visto = await pagina.evaluate(() => {
     const scatola = document.getElementById('terminale');
@@ -137,11 +136,9 @@ for (const altezza of [844, 500]) {
 // row is whole on one line and its last column can be brought into view, the text is no
 // smaller than 10 px.
 {
-  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '0 0.1');
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
   verifica('a phone: the rows whole', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'), await mostrato(pagina));
   const misure = await pagina.evaluate(() => {
     const scatola = document.getElementById('terminale');
@@ -374,9 +371,7 @@ for (const [programma, esempi] of [
 {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '-1000 1000');
-  const finale = await attendi_stato(pagina, 'stato di uscita');
+  const finale = await rispondi(pagina, 'ostrel', ['-1000 1000']);
   const voluto = atteso('ostrel', ['-1000 1000'], '-1000 1000\n').split('\n');
   const visto = (await mostrato(pagina)).split('\n');
   verifica('ostrel, a long run to its end', finale.includes('stato di uscita 0') &&
@@ -401,9 +396,7 @@ for (const [programma, esempi] of [
 {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '-0.35 0');
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, 'ostrel', ['-0.35 0']);
   const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
   verifica('the link to the run: its input', collegamento.searchParams.get('ingresso') === '-0.35 0\n' &&
     collegamento.searchParams.get('programma') === 'ostrel', collegamento.href);
@@ -440,9 +433,7 @@ for (const [programma, esempi] of [
   const pagina = await nuova();
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '0 0.1');
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
   const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '0 0.1\n' }).stdout.toString();
   await pagina.click('#copia-uscita');
   await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));

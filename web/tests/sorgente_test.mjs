@@ -3,10 +3,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_prompt, browser, attendi_stato, digita, fine, indirizzo, nuova, radice, senza_guasti, verifica,
+  TELEFONO, attendi_prompt, attendi_sorgente, browser, fine, indirizzo, nuova, radice, rispondi,
+  senza_guasti, verifica, violazioni,
 } from './banco.mjs';
-
-const AXE = fs.readFileSync(path.join(radice, 'web', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
 
 function sorgente(file) {
   return fs.readFileSync(path.join(radice, file.endsWith('.cpp') && !file.startsWith('chart')
@@ -31,7 +30,7 @@ for (const programma of ['ostrel', 'vandry']) {
   const pagina = await nuova({ viewport: { width: 1900, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
-  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  await attendi_sorgente(pagina);
   const visto = await pagina.evaluate(() => ({
     colori: document.querySelectorAll('#codice-sorgente [class^="hljs-"]').length,
     accanto: document.getElementById('sorgente').getBoundingClientRect().left >=
@@ -85,18 +84,19 @@ for (const programma of ['ostrel', 'vandry']) {
 // Each line of output linked to the code that printed it. A click on the row of the terminal
 // that starts with a text marks, with aria-current, the lines of the source that hold the
 // statements given: the calls that printed the line, as the program's own source has them.
-// The terminal is scrolled back by wheel until the row is on screen.
-async function clicca_riga(pagina, inizio) {
+// The terminal is scrolled back by wheel until the row is on screen; tocco taps it instead.
+async function clicca_riga(pagina, inizio, { tocco = false } = {}) {
   const schermo = pagina.locator('.xterm-screen');
   const riquadro = await schermo.boundingBox();
-  await pagina.mouse.move(riquadro.x + 20, riquadro.y + 20);
+  if (!tocco)
+    await pagina.mouse.move(riquadro.x + 20, riquadro.y + 20);
   for (let giro = 0; giro < 400; giro++) {
     const dove = await pagina.evaluate((t) => {
       const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith(t));
       return riga ? riga.getBoundingClientRect().top + riga.getBoundingClientRect().height / 2 : null;
     }, inizio);
     if (dove !== null) {
-      await pagina.mouse.click(riquadro.x + 30, dove);
+      await (tocco ? pagina.touchscreen.tap(riquadro.x + 30, dove) : pagina.mouse.click(riquadro.x + 30, dove));
       return true;
     }
     await pagina.mouse.wheel(0, -400);
@@ -154,11 +154,7 @@ const COLLEGATE = [
 for (const [programma, risposte, righe] of COLLEGATE) {
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
-  for (const [i, risposta] of risposte.entries()) {
-    await attendi_prompt(pagina, i, programma);
-    await digita(pagina, risposta);
-  }
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, programma, risposte);
   for (const [inizio, frammenti] of righe) {
     const nome = `${programma} ${JSON.stringify(risposte)}: the line "${inizio}…" linked`;
     if (!(await clicca_riga(pagina, inizio))) {
@@ -180,9 +176,7 @@ for (const [programma, risposte, righe] of COLLEGATE) {
 {
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '0 0.1');
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
   await clicca_riga(pagina, ' FINE DEL GRAFICO');
   await segnate(pagina);
   const in_vista = await pagina.evaluate(() => {
@@ -194,7 +188,7 @@ for (const [programma, risposte, righe] of COLLEGATE) {
   verifica('a marked line: in view in its box', in_vista, 'out of view');
   await pagina.click('#file-sorgenti button:text-is("chart.h")');
   await pagina.click('#file-sorgenti button:text-is("ostrel.cpp")');
-  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
+  await attendi_sorgente(pagina);
   verifica('another file and back: nothing marked', (await segnate(pagina)).righe.length === 0, 'still marked');
   await clicca_riga(pagina, 'X= 0.000000');
   const schermo = await pagina.locator('.xterm-screen').boundingBox();
@@ -215,26 +209,16 @@ for (const [programma, risposte, righe] of COLLEGATE) {
 // On a phone, a tap: the line marked as by a click. And what is marked keeps WCAG 2.1 AA's
 // contrast, as axe-core finds it.
 {
-  const pagina = await nuova({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
-  await digita(pagina, '0 0.1');
-  await attendi_stato(pagina, 'stato di uscita');
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
   await pagina.waitForTimeout(300);
-  const dove = await pagina.evaluate(() => {
-    const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith('X= 0.100000'));
-    const r = riga.getBoundingClientRect();
-    return { x: r.left + 20, y: r.top + r.height / 2 };
-  });
-  await pagina.touchscreen.tap(dove.x, dove.y);
+  await clicca_riga(pagina, 'X= 0.100000', { tocco: true });
   const visto = await segnate(pagina);
   verifica('a phone: a tap marks the line', visto.righe.join(' ') === righe_con('ostrel.cpp', ['disegna_riga(']).join(' '),
     JSON.stringify(visto));
-  await pagina.evaluate(AXE);
-  const esito = await pagina.evaluate(() => window.axe.run(document.getElementById('sorgente'),
-    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
-  const violazioni = esito.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(' ')}`);
-  verifica('a marked line: no WCAG 2.1 AA violation', violazioni.length === 0, violazioni.join('; '));
+  const trovate = await violazioni(pagina, '#sorgente');
+  verifica('a marked line: no WCAG 2.1 AA violation', trovate.length === 0, trovate.join('; '));
   senza_guasti('a phone: a tap', pagina);
   await pagina.close();
 }
