@@ -2,6 +2,7 @@
 // run of the programs on the input typed in it: line by line, as a terminal shows it (tabs at
 // 8 columns, blanks at the end of a line unseen), with the same blank lines. A line of "..."
 // stands for lines that the text leaves out; the rest must still match, in order.
+#include "atteso.h"
 #include "esegui.h"
 #include "testi.h"
 
@@ -156,10 +157,8 @@ std::vector<Righe> blocchi(const Testo &t)
 // The prompts of each program, which end where the user types.
 const std::vector<std::string> &domande(const std::string &programma)
 {
-    static const std::vector<std::string> ostrel = {" dammi l'intervallo X1 e X2 come due numeri float\t"};
-    static const std::vector<std::string> vandry = {" dammi il punto 1 X1 e Y1 \t", " dammi il punto 2 X2 e Y2 \t",
-                                                    " dammi il punto 3 X3 e Y3 \t"};
-    return programma == "ostrel" ? ostrel : vandry;
+    static const std::vector<std::string> ostrel = {DOMANDA_OSTREL};
+    return programma == "ostrel" ? ostrel : DOMANDE_VANDRY;
 }
 
 const char *percorso(const std::string &programma) { return programma == "ostrel" ? OSTREL : VANDRY; }
@@ -168,7 +167,8 @@ const char *percorso(const std::string &programma) { return programma == "ostrel
 std::optional<std::string> battuto(const std::string &programma, const std::string &riga)
 {
     for (const std::string &domanda : domande(programma)) {
-        const std::string vista = a_schermo(domanda.substr(0, domanda.size() - 1));
+        // The prompt's line: after its line break, up to its tab.
+        const std::string vista = a_schermo(domanda.substr(1, domanda.size() - 2));
         if (riga.rfind(vista, 0) == 0) {
             const std::string resto = riga.substr(vista.size());
             return resto.substr(std::min(resto.size(), resto.find_first_not_of(' ')));

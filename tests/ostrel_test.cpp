@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string DOMANDA = "\n dammi l'intervallo X1 e X2 come due numeri float\t";
+const std::string DOMANDA = DOMANDA_OSTREL;
 
 std::string eco(const std::string &X1, const std::string &X2)
 {

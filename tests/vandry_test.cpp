@@ -12,9 +12,9 @@
 
 namespace {
 
-const std::string DOMANDA1 = "\n dammi il punto 1 X1 e Y1 \t";
-const std::string DOMANDA2 = "\n dammi il punto 2 X2 e Y2 \t";
-const std::string DOMANDA3 = "\n dammi il punto 3 X3 e Y3 \t";
+const std::string DOMANDA1 = DOMANDE_VANDRY[0];
+const std::string DOMANDA2 = DOMANDE_VANDRY[1];
+const std::string DOMANDA3 = DOMANDE_VANDRY[2];
 const std::string DOMANDE = DOMANDA1 + DOMANDA2 + DOMANDA3;
 const std::string COINCIDENTI = "\npunti coincidenti";
 
