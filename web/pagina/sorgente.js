@@ -52,7 +52,6 @@ async function carica(file) {
     // The text ends with its last line's break: no line comes after it.
     if (testo.endsWith('\n'))
       righe.pop();
-    codice.replaceChildren();
     righe.forEach((riga, i) => {
       riga.className = 'riga';
       riga.dataset.numero = i + 1;
