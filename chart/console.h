@@ -79,63 +79,45 @@ void stampa_printf(const char *formato, ...);
 
 namespace console_dettaglio {
 
-// The conversion that stampa writes itself for a value of each type: %f for a real, %c for a
-// character, %s for a text; none for a value of any other type, which printf writes.
-constexpr char conversione(float) { return 'f'; }
-constexpr char conversione(double) { return 'f'; }
-constexpr char conversione(char) { return 'c'; }
-constexpr char conversione(const char *) { return 's'; }
+// How stampa writes a value of a type that it writes itself, a real with %f: the room its text
+// takes at most, and the writing. A value of any other type goes to printf.
 template <typename T>
-constexpr char conversione(T)
-{
-    return '\0';
-}
+struct Diretto {
+    static constexpr bool scritto = false;
+};
+template <>
+struct Diretto<float> {
+    static constexpr bool scritto = true;
+    static constexpr std::size_t misura = LUNGHEZZA_REALE;
+    [[gnu::always_inline]] static char *scrivi(char *testo, float v) { return scrivi_reale(testo, v); }
+};
+template <>
+struct Diretto<double> {
+    static constexpr bool scritto = true;
+    static constexpr std::size_t misura = LUNGHEZZA_DOPPIO;
+    static char *scrivi(char *testo, double v) { return scrivi_reale(testo, v); }
+};
 
-// Whether formato holds nothing but text and, for each value in turn, its conversion, with no
-// flag, width or precision. Where formato is a literal that the compiler sees, each strchr is
-// worked out as it compiles, and so is the answer.
+// Whether formato holds nothing but text and, for each value in turn, a real and its %f, with
+// no flag, width or precision. The scan stops at the first conversion that is not a plain %f,
+// so it never reads past formato's end. Where stampa is inlined at an optimised call with a
+// literal formato, as in the programs, the optimiser folds each strchr and the whole answer
+// into a constant; elsewhere, as in a build without optimisation, the scan runs at each call.
 [[gnu::always_inline]] inline bool diretto(const char *formato) { return std::strchr(formato, '%') == nullptr; }
 template <typename T, typename... Resto>
-[[gnu::always_inline]] inline bool diretto(const char *formato, T valore, Resto... resto)
+[[gnu::always_inline]] inline bool diretto(const char *formato, T, Resto... resto)
 {
-    const char *segno = std::strchr(formato, '%');
-    return segno != nullptr && segno[1] == conversione(valore) && diretto(segno + 2, resto...);
-}
-
-// The room that the text of a value takes at most.
-constexpr std::size_t misura(float) { return LUNGHEZZA_REALE; }
-constexpr std::size_t misura(double) { return LUNGHEZZA_DOPPIO; }
-constexpr std::size_t misura(char) { return 1; }
-inline std::size_t misura(const char *s) { return std::strlen(s); }
-template <typename T>
-constexpr std::size_t misura(T)
-{
-    return 0;
-}
-
-// Writes the text of a value; returns its end.
-[[gnu::always_inline]] inline char *scrivi(char *testo, float v) { return scrivi_reale(testo, v); }
-inline char *scrivi(char *testo, double v) { return scrivi_reale(testo, v); }
-inline char *scrivi(char *testo, char c)
-{
-    *testo = c;
-    return testo + 1;
-}
-inline char *scrivi(char *testo, const char *s)
-{
-    const std::size_t n = std::strlen(s);
-    std::memcpy(testo, s, n);
-    return testo + n;
-}
-template <typename T>
-char *scrivi(char *testo, T)
-{
-    return testo; // never called: diretto leaves such a value to printf
+    if constexpr (!Diretto<T>::scritto) {
+        return false;
+    } else {
+        const char *segno = std::strchr(formato, '%');
+        return segno != nullptr && segno[1] == 'f' && diretto(segno + 2, resto...);
+    }
 }
 
 // Writes formato with its values, where diretto holds, as printf would; returns the end of
-// the text. With a literal formato, the length of each piece of text is known as it
-// compiles too: the call becomes the stores of the text and the digits.
+// the text. Folded as diretto is, the length of each piece of text becomes a constant too: the
+// call becomes the stores of the text and the digits.
 [[gnu::always_inline]] inline char *componi(char *testo, const char *formato)
 {
     const std::size_t n = std::strlen(formato);
@@ -148,7 +130,7 @@ template <typename T, typename... Resto>
     const char *segno = std::strchr(formato, '%');
     const auto n = static_cast<std::size_t>(segno - formato);
     std::memcpy(testo, formato, n);
-    return componi(scrivi(testo + n, valore), segno + 2, resto...);
+    return componi(Diretto<T>::scrivi(testo + n, valore), segno + 2, resto...);
 }
 
 // stampa as a function, for the call at da: its text written straight into the block where
@@ -157,11 +139,14 @@ template <std::size_t N, typename... T>
 [[gnu::always_inline]] inline void stampa_formato(Origine da, const char (&formato)[N], T... valori)
 {
     origine(da);
-    const std::size_t n = (N + ... + misura(valori));
-    if (diretto(formato, valori...) && n <= CAPIENZA)
-        occupa(componi(spazio(n), formato, valori...));
-    else
-        stampa_printf(formato, valori...);
+    if constexpr ((Diretto<T>::scritto && ...)) {
+        constexpr std::size_t n = (N + ... + Diretto<T>::misura);
+        if (n <= CAPIENZA && diretto(formato, valori...)) {
+            occupa(componi(spazio(n), formato, valori...));
+            return;
+        }
+    }
+    stampa_printf(formato, valori...);
 }
 
 // Never called: the compiler checks the format of each stampa against its values as it

@@ -17,9 +17,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 const char PROGRAMMA[] = "chart_test";
 
@@ -134,22 +136,40 @@ TEST(Stampa, PrintsAsPrintfDoes)
 
 TEST(Stampa, WritesTheProgramsFormatsItself)
 {
-    // The formats that stampa writes without printf: a %f, %c or %s for each value in turn.
-    // Any other goes to printf, whose text it would otherwise have to match.
+    // The formats that stampa writes without printf: text, and a plain %f for each real in
+    // turn. Any other goes to printf, whose text it would otherwise have to match.
     using console_dettaglio::diretto;
     EXPECT_TRUE(diretto("\n dammi il punto 1 X1 e Y1 \t"));
     EXPECT_TRUE(diretto("%f\t", 0.5f));
     EXPECT_TRUE(diretto(" le tre funzioni =  %f\t%f\t%f\n", 1.0f, 2.0f, 3.0f));
     EXPECT_TRUE(diretto("\n %f  %f %f  %f ", 1.0f, 2.0, 3.0, 4.0));
-    EXPECT_TRUE(diretto("%c%s", 'a', "b"));
 
     EXPECT_FALSE(diretto("100%%"));
     EXPECT_FALSE(diretto("%5f", 1.0f));
     EXPECT_FALSE(diretto("%.2f", 1.0));
     EXPECT_FALSE(diretto("%d", 1));
+    EXPECT_FALSE(diretto("%c%s", 'a', "b"));
     EXPECT_FALSE(diretto("%s", 1.0f));
     EXPECT_FALSE(diretto("%f %f", 1.0f));
     EXPECT_FALSE(diretto("%f", 1.0f, 2.0f));
+}
+
+// A format in memory of exactly its own length, guarded at its end by AddressSanitizer; the
+// optimiser does not see into it, as it does into a literal, where it would warn of reads
+// on paths that the scan never takes.
+std::vector<char> in_memoria(const char *formato)
+{
+    return std::vector<char>(formato, formato + std::strlen(formato) + 1);
+}
+
+TEST(Stampa, ScansNoFurtherThanItsFormat)
+{
+    // A % that ends the format is no conversion of any value: the scan stops on it, where
+    // reading on would go past the format's end.
+    using console_dettaglio::diretto;
+    EXPECT_FALSE(diretto(in_memoria("x%").data(), 1));
+    EXPECT_FALSE(diretto(in_memoria("x%").data(), 1.0f));
+    EXPECT_FALSE(diretto(in_memoria("%f%").data(), 1.0f, 2.0));
 }
 
 TEST(Console, CarriesMoreThanItHolds)
