@@ -6,11 +6,22 @@
 # install would have to write into.
 #   include(registro.cmake) with REGISTRO, the folder of the records, and PREFISSO, the
 #   prefix, set: gives registro_cartelle, registro_file and registro_dove, the files for the
-#   place in force, and dove, that place in words.
+#   place in force; dove, that place in words; disinstalla, the command that takes its install
+#   away; and nel_palco, true where the place is CPack's staging folder in the build, whose
+#   install is CPack's own business and is not recorded.
 get_filename_component(PREFISSO "${PREFISSO}" ABSOLUTE)
+get_filename_component(build_del_registro "${REGISTRO}" DIRECTORY)
 set(dove "${PREFISSO}")
+set(disinstalla "cmake -D PREFIX=\"${PREFISSO}\" -P \"${build_del_registro}/disinstalla.cmake\"")
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   string(APPEND dove " with DESTDIR=$ENV{DESTDIR}")
+  set(disinstalla "DESTDIR=\"$ENV{DESTDIR}\" ${disinstalla}")
+endif()
+string(FIND "$ENV{DESTDIR}${PREFISSO}/" "${build_del_registro}/_CPack_Packages/" palco)
+if(palco EQUAL 0)
+  set(nel_palco TRUE)
+else()
+  set(nel_palco FALSE)
 endif()
 string(MD5 chiave "$ENV{DESTDIR}\n${PREFISSO}")
 set(registro_cartelle "${REGISTRO}/${chiave}.cartelle")
@@ -44,8 +55,11 @@ endfunction()
 
 # Run by the install before it writes a file: the folders among CARTELLE (relative to the
 # prefix) and their parents that do not exist yet, which the install will make; and the
-# place, for uninstall to name.
-macro(registra_cartelle)
+# place with its uninstall command, for uninstall to name.
+function(registra_cartelle)
+  if(nel_palco)
+    return()
+  endif()
   set(fatte "")
   foreach(relativa IN LISTS CARTELLE)
     get_filename_component(cartella "$ENV{DESTDIR}${PREFISSO}/${relativa}" ABSOLUTE)
@@ -55,15 +69,18 @@ macro(registra_cartelle)
     endwhile()
   endforeach()
   aggiungi_al_registro("${registro_cartelle}" "${fatte}")
-  scrivi_nel_registro("${registro_dove}" "${dove}\n")
-endmacro()
+  scrivi_nel_registro("${registro_dove}" "${dove}\n${disinstalla}\n")
+endfunction()
 
 # Run by the install after its last file: the files that it wrote. CMake lists them without
 # DESTDIR.
-macro(registra_file)
+function(registra_file)
+  if(nel_palco)
+    return()
+  endif()
   set(scritti "")
   foreach(installato IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
     list(APPEND scritti "$ENV{DESTDIR}${installato}")
   endforeach()
   aggiungi_al_registro("${registro_file}" "${scritti}")
-endmacro()
+endfunction()
