@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OstrelLungo, RowsAcrossTheEdgeOfTheBufferComeOutWhole)
 {
-    // The expected text comes from the plain form of the program (bench/ostrel-letterale.cpp),
+    // The expected text comes from the plain form of the program (tests/ostrel-letterale.cpp),
     // a printf for every number and every cell straight into stdio, with no buffer of its own.
     // It prints what the text says on the run worked out above.
     EXPECT_EQ(esegui(LETTERALE, "0 0.1\n").uscita, ZERO_UN_DECIMO.uscita());
