@@ -6,6 +6,7 @@
 // run still has queued or in flight can act on nothing after it.
 import { Terminal } from './xterm/xterm.esm.js';
 import { Origini } from './origini.js';
+import { battibile, indirizzo_di, leggi_indirizzo } from './indirizzo.js';
 
 // From now on the page starts its own workers: anticipo.js, should it come this late, does not.
 window.funzioni_avviate = true;
@@ -29,10 +30,10 @@ const PROGRAMMI = {
     ],
   },
 };
-// The name goes to the worker only once it is known to be one of the programs.
-const parametri = new URLSearchParams(location.search);
-const chiesto = parametri.get('programma');
-const nome = Object.hasOwn(PROGRAMMI, chiesto ?? '') ? chiesto : 'ostrel';
+// The name goes to the worker only once it is known to be one of the programs. The input of
+// a run to share (?ingresso=, and ?fine=1 where its input ended) is typed a line at each
+// prompt of the first run, as the example is.
+const { chiesto, nome, righe: condiviso, fine: condiviso_finito } = leggi_indirizzo(location.search, Object.keys(PROGRAMMI));
 document.getElementById(nome).classList.add('attivo');
 document.title = nome + ' \u00b7 Funzioni';
 for (const aiuto of document.querySelectorAll('[data-programma]'))
@@ -45,15 +46,9 @@ if (chiesto && chiesto !== nome) {
   avviso.hidden = false;
 }
 
-// The input of a run to share (?ingresso=), a line at each prompt of the first run, as the
-// example is: only ever typed, as keys are, so what is not a printable character goes, a tab
-// is a blank, and a text longer than any run needs is cut.
-const LUNGO = 10000;
-const condiviso = (parametri.get('ingresso') ?? '').slice(0, LUNGO).split('\n')
-  .map((riga) => riga.replace(/\t/g, ' ').replace(/[\x00-\x1f\x7f]/g, ''));
-if (condiviso[condiviso.length - 1] === '')
-  condiviso.pop();
-let da_condividere = condiviso.length > 0;
+// The end of the input, where a run to share has it after its lines.
+const FINE = Symbol('fine');
+let da_condividere = condiviso.length > 0 || condiviso_finito;
 
 const ferma = document.getElementById('ferma');
 const collegamento = document.getElementById('collegamento');
@@ -98,6 +93,9 @@ function nuovo_terminale() {
   // keeps its last lines only.
   terminale = new Terminal({ cols: 100, rows: RIGHE, scrollback: TRATTENUTE, convertEol: true, screenReaderMode: true });
   terminale.open(scatola);
+  // The programs print no escape sequence, and none can be typed; should a link (OSC 8) come
+  // all the same, it is taken and not drawn, so that nothing on screen leads elsewhere.
+  terminale.parser.registerOscHandler(8, () => true);
   // The name that a screen reader gives the terminal's input, in the page's language.
   terminale.textarea.setAttribute('aria-label', 'Ingresso del terminale \u00b7 Terminal input');
   terminale.onData(battute);
@@ -246,14 +244,15 @@ function avvia() {
     finita: false,
     esempio: [],
     esempio_dato: false,
-    battute: [], // the lines typed so far, for the link to this run
+    inviato: '', // all that was sent to the program so far, for the link to this run
+    ingresso_finito: false, // whether the input has ended, as Ctrl-D on an empty line ends it
     uscita: [], // the program's standard output, its bytes as written, while it fits in TENUTA
     tenuti: 0,
     origini: new Origini(RIGHE + TRATTENUTE), // the calls that printed each line on the terminal
   };
   corsa = questa;
   if (da_condividere) {
-    questa.esempio = [...condiviso];
+    questa.esempio = condiviso_finito ? [...condiviso, FINE] : [...condiviso];
     questa.esempio_dato = true;
     da_condividere = false;
   }
@@ -281,7 +280,7 @@ function avvia() {
       // again before the drawing finds the list one line shorter.
       if (questa.esempio.length > 0) {
         const riga = questa.esempio.shift();
-        disegna(questa, () => scrivi_riga(questa, riga));
+        disegna(questa, () => (riga === FINE ? finisci_ingresso(questa) : scrivi_riga(questa, riga)));
       }
     } else if (m.stato !== undefined) {
       // After the last output has been drawn; the status as a POSIX shell shows it, so that
@@ -317,23 +316,35 @@ function eco(questa, testo) {
   questa.origini.altro(testo);
 }
 
+// Text given to the program as it stands, for the link to this run as well.
+function invia(questa, testo) {
+  questa.inviato += testo;
+  aggiorna_collegamento(questa);
+  questa.lavoratore.postMessage({ riga: codifica.encode(testo) });
+}
+
 // A line typed whole, as at a console, and given to the program.
 function scrivi_riga(questa, testo) {
   if (questa.finita)
     return;
   eco(questa, testo + '\r\n');
-  questa.battute.push(questa.riga + testo);
-  aggiorna_collegamento(questa);
-  questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga + testo + '\n') });
+  invia(questa, questa.riga + testo + '\n');
   questa.riga = '';
 }
 
-// The address of the run on screen: the program, and the lines typed so far.
+// The end of the input, as Ctrl-D on an empty line gives it.
+function finisci_ingresso(questa) {
+  if (questa.finita)
+    return;
+  questa.ingresso_finito = true;
+  aggiorna_collegamento(questa);
+  questa.lavoratore.postMessage({ fine: true });
+}
+
+// The address of the run on screen: the program, what was sent to it so far, and the end of
+// its input where it has ended.
 function aggiorna_collegamento(questa) {
-  const indirizzo = new URLSearchParams({ programma: nome });
-  if (questa.battute.length > 0)
-    indirizzo.set('ingresso', questa.battute.join('\n') + '\n');
-  collegamento.href = '?' + indirizzo.toString();
+  collegamento.href = indirizzo_di(nome, questa.inviato, questa.ingresso_finito);
 }
 
 // The line discipline of a console: nothing reaches the program before Enter.
@@ -364,11 +375,11 @@ function battute(dati) {
     } else if (c === '\x04') {
       // Ctrl-D: what is typed goes as it is; on an empty line, the input ends.
       if (questa.riga.length > 0)
-        questa.lavoratore.postMessage({ riga: codifica.encode(questa.riga) });
+        invia(questa, questa.riga);
       else
-        questa.lavoratore.postMessage({ fine: true });
+        finisci_ingresso(questa);
       questa.riga = '';
-    } else if (c >= ' ') {
+    } else if (battibile(c) === c) {
       questa.riga += c;
       eco(questa, c);
     }

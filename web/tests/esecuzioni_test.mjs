@@ -427,6 +427,86 @@ for (const [programma, esempi] of [
   await pagina.close();
 }
 
+// Nothing on screen that the program did not print: a C1 control (U+0080 to U+009F), which
+// a terminal takes as the start of an escape sequence, is dropped as a C0 one is, from the
+// address and from a paste alike. The screen is the native run of the input without them,
+// echoed after its prompt, and no link is drawn or followed.
+const C1 = [
+  ['CSI, a colour', '\u009b31m0 0.1'],
+  ['CSI, the screen wiped', '\u009bH\u009b2JRISULTATO CORRETTO 0 1'],
+  ['OSC 8, a link', '\u009d8;;https://esempio.invalid/\u009cclic\u009d8;;\u009c 0 1'],
+  ['the first and the last C1', '\u00800 \u009f0.1'],
+];
+const senza_c1 = (testo) => testo.replace(/[\u0080-\u009f]/g, '');
+async function niente_di_altro(nome, pagina, digitato) {
+  let finestre = 0;
+  pagina.on('dialog', (d) => { finestre++; d.dismiss(); });
+  const prima = pagina.url();
+  await attendi_stato(pagina, 'stato di uscita');
+  await pagina.click('#terminale', { position: { x: 40, y: 12 } });
+  await pagina.waitForTimeout(100);
+  verifica(nome + ': the native run of what was left', (await mostrato(pagina)) === atteso('ostrel', [digitato], digitato + '\n'),
+    await mostrato(pagina));
+  verifica(nome + ': no link drawn or followed', finestre === 0 && pagina.url() === prima &&
+    (await pagina.$$('#terminale a, #terminale .xterm-underline-1')).length === 0, finestre + ' dialogs, ' + pagina.url());
+  senza_guasti(nome, pagina);
+}
+for (const [nome, testo] of C1) {
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent(testo + '\n'));
+  await niente_di_altro('C1 in the address, ' + nome, pagina, senza_c1(testo));
+  await pagina.close();
+}
+for (const [nome, testo] of C1) {
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.evaluate((t) => {
+    const dati = new DataTransfer();
+    dati.setData('text/plain', t);
+    document.querySelector('#terminale textarea').dispatchEvent(
+      new ClipboardEvent('paste', { clipboardData: dati, bubbles: true, cancelable: true }));
+  }, testo);
+  await pagina.keyboard.press('Enter');
+  await niente_di_altro('C1 in a paste, ' + nome, pagina, senza_c1(testo));
+  await pagina.close();
+}
+
+// A run whose input was ended with Ctrl-D is shared whole: the link holds the end of the
+// input, and opened it ends the run as it ended.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await digita(pagina, '0 0');
+  await attendi_prompt(pagina, 1, 'vandry');
+  await pagina.keyboard.press('Control+D');
+  const finale = await attendi_stato(pagina, 'stato di uscita');
+  const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
+  verifica('Ctrl-D shared: the link holds the end of the input', collegamento.searchParams.get('ingresso') === '0 0\n' &&
+    collegamento.searchParams.get('fine') === '1' && finale.includes('stato di uscita 255'), collegamento.href + ' ' + finale);
+  const altra = await nuova();
+  await altra.goto(collegamento.href);
+  const ripreso = await attendi_stato(altra, 'stato di uscita');
+  verifica('Ctrl-D shared: opened, the same run and the same end',
+    ripreso.includes('stato di uscita 255') && (await mostrato(altra)) === (await mostrato(pagina)), await mostrato(altra));
+  senza_guasti('Ctrl-D shared', pagina);
+  senza_guasti('Ctrl-D shared, opened', altra);
+  await altra.close();
+  await pagina.close();
+}
+
+// A long name that the page does not know wraps in its notice: the page keeps its width.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + '?programma=' + 'x'.repeat(20000));
+  await attendi_prompt(pagina, 0, 'ostrel');
+  const larghezze = await pagina.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  verifica('a long unknown name: the page no wider than its window', larghezze[0] <= larghezze[1], JSON.stringify(larghezze));
+  senza_guasti('a long unknown name', pagina);
+  await pagina.close();
+}
+
 // "Copia l'output" copies the program's standard output byte for byte, tabs included and the
 // typed lines left out, and "Salva l'output" saves the same bytes as a file.
 {

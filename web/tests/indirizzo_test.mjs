@@ -1,0 +1,87 @@
+// The address rules under node, with no browser: what may be typed, what an address asks
+// for, and the address of a run, read back as it was written.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { LUNGO, battibile, indirizzo_di, leggi_indirizzo } from '../pagina/indirizzo.js';
+
+const PROGRAMMI = ['ostrel', 'vandry'];
+
+test('battibile drops every control character, C1 as well as C0 and DEL', () => {
+  const controlli = [];
+  for (let c = 0; c <= 0x9f; c++)
+    if (c < 0x20 || c >= 0x7f)
+      controlli.push(String.fromCodePoint(c));
+  for (const c of controlli.filter((c) => c !== '\t'))
+    assert.equal(battibile('0' + c + '1'), '01', 'U+' + c.codePointAt(0).toString(16).padStart(4, '0'));
+});
+
+test('battibile keeps text, a tab as a blank', () => {
+  const casi = [
+    ['0 0.1', '0 0.1'],
+    ['0\t0.1', '0 0.1'],
+    // The first characters past C1, and letters and signs of other scripts, are text.
+    ['\u00a0\u00e0\u20ac', '\u00a0\u00e0\u20ac'],
+    ['\u{1f600}', '\u{1f600}'],
+    // What a hostile link would draw with: CSI and OSC, written as C1 and as ESC.
+    ['\u009b31m0 0.1', '31m0 0.1'],
+    ['\u009bH\u009b2JRISULTATO CORRETTO', 'H2JRISULTATO CORRETTO'],
+    ['\u009d8;;https://esempio.invalid/\u009cclic\u009d8;;\u009c', '8;;https://esempio.invalid/clic8;;'],
+    ['\x1b[2J\x1b]0;titolo\x07', '[2J]0;titolo'],
+  ];
+  for (const [testo, atteso] of casi)
+    assert.equal(battibile(testo), atteso, JSON.stringify(testo));
+});
+
+test('leggi_indirizzo: the program asked for, known or not', () => {
+  const casi = [
+    ['', null, 'ostrel'],
+    ['?programma=vandry', 'vandry', 'vandry'],
+    ['?programma=', '', 'ostrel'],
+    ['?programma=VANDRY', 'VANDRY', 'ostrel'],
+    // Names that every object has are no programs.
+    ['?programma=constructor', 'constructor', 'ostrel'],
+    ['?programma=__proto__', '__proto__', 'ostrel'],
+  ];
+  for (const [ricerca, chiesto, nome] of casi) {
+    const letto = leggi_indirizzo(ricerca, PROGRAMMI);
+    assert.equal(letto.chiesto, chiesto, ricerca);
+    assert.equal(letto.nome, nome, ricerca);
+  }
+});
+
+test('leggi_indirizzo: the lines to type, and the end of the input', () => {
+  const casi = [
+    ['', [], false],
+    ['?ingresso=0%200.1%0A', ['0 0.1'], false],
+    ['?ingresso=0%200%0A4%203%0A8%200', ['0 0', '4 3', '8 0'], false],
+    ['?ingresso=0%200%0A&fine=1', ['0 0'], true],
+    ['?fine=1', [], true],
+    ['?fine=0', [], false],
+    ['?ingresso=%C2%9B31m0%200.1%0A', ['31m0 0.1'], false],
+  ];
+  for (const [ricerca, righe, fine] of casi) {
+    const letto = leggi_indirizzo(ricerca, PROGRAMMI);
+    assert.deepEqual([letto.righe, letto.fine], [righe, fine], ricerca);
+  }
+  const lungo = leggi_indirizzo('?ingresso=' + '7'.repeat(3 * LUNGO), PROGRAMMI);
+  assert.deepEqual(lungo.righe, ['7'.repeat(LUNGO)]);
+});
+
+test('indirizzo_di: the address of a run reads back as that run', () => {
+  const casi = [
+    ['ostrel', '', false],
+    ['ostrel', '-0.35 0\n', false],
+    ['vandry', '0 0\n', true],
+    ['vandry', '', true],
+    ['vandry', '0 0\n4 3\n8 0\n', false],
+    // A line given with Ctrl-D before its end: typed back as a line, which reads the same.
+    ['ostrel', '5', true],
+  ];
+  for (const [nome, inviato, fine] of casi) {
+    const letto = leggi_indirizzo(indirizzo_di(nome, inviato, fine), PROGRAMMI);
+    const righe = inviato.split('\n');
+    if (righe[righe.length - 1] === '')
+      righe.pop();
+    assert.deepEqual(letto, { chiesto: nome, nome, righe, fine }, JSON.stringify([nome, inviato, fine]));
+  }
+});

@@ -1,0 +1,13 @@
+# Fails unless every file of the site in FILE, a list of whole paths, is there and not empty.
+foreach(file IN LISTS FILE)
+  if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+    message(SEND_ERROR "the site lacks ${file}")
+  else()
+    file(SIZE "${file}" misura)
+    if(misura EQUAL 0)
+      message(SEND_ERROR "the site's ${file} is empty")
+    endif()
+  endif()
+endforeach()
+list(LENGTH FILE quanti)
+message(STATUS "${quanti} files of the site")
