@@ -7,8 +7,8 @@
 #   include(registro.cmake) with REGISTRO, the folder of the records, and PREFISSO, the
 #   prefix, set: gives registro_cartelle, registro_file and registro_dove, the files for the
 #   place in force; dove, that place in words; disinstalla, the command that takes its install
-#   away; and nel_palco, true where the place is CPack's staging folder in the build, whose
-#   install is CPack's own business and is not recorded.
+#   away; and nel_palco, true where the place is a staging folder of CPack's, in the build or
+#   where cpack -B puts it, whose install is CPack's own business and is not recorded.
 get_filename_component(PREFISSO "${PREFISSO}" ABSOLUTE)
 get_filename_component(build_del_registro "${REGISTRO}" DIRECTORY)
 set(dove "${PREFISSO}")
@@ -17,8 +17,8 @@ if(NOT "$ENV{DESTDIR}" STREQUAL "")
   string(APPEND dove " with DESTDIR=$ENV{DESTDIR}")
   set(disinstalla "DESTDIR=\"$ENV{DESTDIR}\" ${disinstalla}")
 endif()
-string(FIND "$ENV{DESTDIR}${PREFISSO}/" "${build_del_registro}/_CPack_Packages/" palco)
-if(palco EQUAL 0)
+string(FIND "$ENV{DESTDIR}${PREFISSO}/" "/_CPack_Packages/" palco)
+if(palco GREATER_EQUAL 0)
   set(nel_palco TRUE)
 else()
   set(nel_palco FALSE)
