@@ -18,7 +18,10 @@ const esegui = path.join(qui, '..', 'esegui.mjs');
 // as no number, glibc reads the number before it, and both leave what follows for the next
 // read; musl takes "0x." and an unclosed or ill-formed "nan(" as no number, where glibc reads
 // 0 and nan; musl reads "nan(123)" whole, glibc reads "nan" and leaves "(123)", on which every
-// later read stops; and glibc rounds 0x1.000001p-150 to 0, where musl gives 2^-149.
+// later read stops; glibc rounds 0x1.000001p-150 to 0, where musl gives 2^-149; musl reads a
+// negative number that rounds to zero as +0, in hexadecimal or as the exact decimal of
+// -2^-150, glibc as -0; and musl leaves the character after a cut-short inf or nan for the
+// next read, where glibc takes it.
 const CASI = [
   // A typical run of each.
   { nome: 'ostrel, a typical run', programma: 'ostrel', ingresso: ['0 0.1\n'] },
@@ -53,6 +56,20 @@ const CASI = [
   { nome: 'ostrel, an unclosed nan( read by musl', programma: 'ostrel', ingresso: ['nan(1 5\n'], nativo: '0 0\n' },
   { nome: 'ostrel, nan(-1) read by musl', programma: 'ostrel', ingresso: ['nan(-1) 5\n'], nativo: '0 0\n' },
   { nome: 'vandry, 0x1.000001p-150 rounded by musl', programma: 'vandry', ingresso: ['0x1.000001p-150 0 0 0 1 1\n'], nativo: '0x1p-149 0 0 0 1 1\n' },
+  // A negative number that rounds to zero, in hexadecimal or as the exact decimal of
+  // -2^-150: +0 for musl, -0 for glibc.
+  { nome: 'ostrel, -0x1p-151 read as +0 by musl', programma: 'ostrel', ingresso: ['-0x1p-151 0\n'], nativo: '0 0\n' },
+  { nome: 'ostrel, -0x1p-200 read as +0 by musl', programma: 'ostrel', ingresso: ['-0x1p-200 0\n'], nativo: '0 0\n' },
+  { nome: 'ostrel, the exact decimal of -2^-150 read as +0 by musl', programma: 'ostrel',
+    ingresso: ['-0.000000000000000000000000000000000000000000000700649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625 0\n'],
+    nativo: '0 0\n' },
+  { nome: 'vandry, -0x1p-151 read as +0 by musl', programma: 'vandry', ingresso: ['-0x1p-151 0 1 1 2 2\n'], nativo: '0 0 1 1 2 2\n' },
+  // inf or nan cut short: musl leaves the character that cuts it short for the next read,
+  // glibc takes it too; a blank there is taken by either.
+  { nome: 'vandry, i- read by musl', programma: 'vandry', ingresso: ['i-35 5 1 2 3 4\n'], nativo: 'i -35 5 1 2 3 4\n' },
+  { nome: 'vandry, in- read by musl', programma: 'vandry', ingresso: ['in-1 2 3 4 5 6\n'], nativo: 'in -1 2 3 4 5 6\n' },
+  { nome: 'vandry, infin- read by musl', programma: 'vandry', ingresso: ['infin-2 1 2 3 4 5\n'], nativo: 'infin -2 1 2 3 4 5\n' },
+  { nome: 'vandry, na- read by musl', programma: 'vandry', ingresso: ['na-1 2 3 4 5 6\n'], nativo: 'na -1 2 3 4 5 6\n' },
 ];
 
 // lento: the reader stops reading for a while at first, so that the pipe fills; basta: the
