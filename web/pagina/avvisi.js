@@ -14,7 +14,7 @@ window.addEventListener('error', (evento) => {
     return;
   const stato = document.getElementById('stato');
   const file = new URL(evento.target.src).pathname.split('/').pop();
-  stato.textContent = 'La pagina non si pu\u00f2 caricare: ' + file + ', o un file che usa. ';
+  stato.textContent = 'Non \u00e8 stato possibile caricare la pagina: ' + file + ', o un file che usa. ';
   const en = document.createElement('span');
   en.className = 'en';
   en.lang = 'en';

@@ -97,7 +97,7 @@ function nuovo_terminale() {
   // all the same, it is taken and not drawn, so that nothing on screen leads elsewhere.
   terminale.parser.registerOscHandler(8, () => true);
   // The name that a screen reader gives the terminal's input, in the page's language.
-  terminale.textarea.setAttribute('aria-label', 'Ingresso del terminale \u00b7 Terminal input');
+  terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData(battute);
   terminale.attachCustomKeyEventHandler(copia);
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
@@ -174,12 +174,12 @@ function uscita_di(questa) {
 }
 
 function troppo_lunga() {
-  mostra_stato('L\u2019output \u00e8 troppo lungo da copiare o da salvare (pi\u00f9 di 16 MiB)',
+  mostra_stato('L\'output \u00e8 troppo lungo da copiare o da salvare (pi\u00f9 di 16 MiB)',
     'The output is too long to copy or to save (more than 16 MiB)');
 }
 
 function non_caricato(questa, perche) {
-  finito(questa, 'Il programma non si pu\u00f2 caricare: ' + perche, 'The program could not be loaded: ' + perche);
+  finito(questa, 'Non \u00e8 stato possibile caricare il programma: ' + perche, 'The program could not be loaded: ' + perche);
 }
 
 // Queues output, or a step to take once what comes before it is drawn. Standard output's
@@ -371,7 +371,7 @@ function battute(dati) {
     } else if (c === '\x03') {
       // Ctrl-C: the interrupt of a console, which ends the run.
       eco(questa, '^C\r\n');
-      finito(questa, 'Interrotto con Ctrl-C', 'Interrupted with Ctrl-C');
+      finito(questa, 'Interrotto con Ctrl+C', 'Interrupted with Ctrl+C');
     } else if (c === '\x04') {
       // Ctrl-D: what is typed goes as it is; on an empty line, the input ends.
       if (questa.riga.length > 0)
@@ -447,7 +447,7 @@ function chiedi_sorgente() {
   sorgente = import('./sorgente.js');
   sorgente.then((m) => m.mostra_sorgente(nome), () => {
     document.getElementById('codice-sorgente').textContent =
-      'Il sorgente non si pu\u00f2 mostrare. \u00b7 The source could not be shown.';
+      'Non \u00e8 stato possibile mostrare il codice. \u00b7 The code could not be shown.';
   });
 }
 

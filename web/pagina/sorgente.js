@@ -60,7 +60,7 @@ async function carica(file) {
     scatola.scrollTop = 0;
   } catch (e) {
     if (aperto?.file === file)
-      codice.textContent = 'Il sorgente non si pu\u00f2 caricare. \u00b7 The source could not be loaded.';
+      codice.textContent = 'Non \u00e8 stato possibile caricare il codice. \u00b7 The code could not be loaded.';
   }
 }
 

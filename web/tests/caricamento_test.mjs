@@ -58,7 +58,7 @@ for (const file of ['ostrel.wasm', 'ostrel.js']) {
   const pagina = await browser.newPage();
   await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
   await pagina.goto(indirizzo);
-  const detto = await attendi_stato(pagina, 'non si pu');
+  const detto = await attendi_stato(pagina, 'stato possibile caricare');
   verifica(`${file} missing: said`, detto.includes('could not be loaded'), detto);
   await pagina.close();
 }
@@ -85,7 +85,7 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   const pagina = await browser.newPage();
   await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
   await pagina.goto(indirizzo);
-  const detto = await attendi_stato(pagina, 'non si pu');
+  const detto = await attendi_stato(pagina, 'stato possibile caricare');
   verifica(`${file} missing: said`, detto.includes('could not be loaded: pagina.js'), detto);
   verifica(`${file} missing: no Stop, no terminal`, await pagina.isHidden('#ferma') && await pagina.isHidden('#terminale'),
     'still shown');
@@ -143,7 +143,7 @@ for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '
   const al_prompt = await violazioni(pagina);
   verifica(`${programma}: no WCAG 2.1 AA violation at the prompt`, al_prompt.length === 0, al_prompt.join('; '));
   const nome = await pagina.getAttribute('.xterm textarea', 'aria-label');
-  verifica(`${programma}: the terminal's input named in Italian`, (nome ?? '').startsWith('Ingresso del terminale'), nome);
+  verifica(`${programma}: the terminal's input named in Italian`, (nome ?? '').startsWith('Input del terminale'), nome);
   await rispondi(pagina, programma, risposte);
   const dopo = await violazioni(pagina);
   verifica(`${programma}: no WCAG 2.1 AA violation after a run`, dopo.length === 0, dopo.join('; '));

@@ -77,7 +77,7 @@ for (const programma of ['ostrel', 'vandry']) {
   await pagina.waitForFunction(() => document.getElementById('codice-sorgente').textContent !== '');
   const detto = await pagina.textContent('#codice-sorgente');
   verifica('a missing source: said, and not shown as the source',
-    detto === 'Il sorgente non si pu\u00f2 caricare. \u00b7 The source could not be loaded.', detto);
+    detto === 'Non \u00e8 stato possibile caricare il codice. \u00b7 The code could not be loaded.', detto);
   await pagina.close();
 }
 
