@@ -402,24 +402,97 @@ std::vector<Sessione> sessioni(const Righe &blocco)
     return trovate;
 }
 
+// What differs between the text t and the screens of real runs, session by session, and its
+// count of sessions; nothing where it shows what the screen shows.
+std::string diverso_da_schermo(const Testo &t)
+{
+    std::string diverso;
+    int contate = 0;
+    const auto tutti = blocchi(t);
+    for (std::size_t b = 0; b < tutti.size(); ++b) {
+        for (const std::string &riga : tutti[b])
+            if (riga.substr(std::min(riga.size(), riga.find_first_not_of(' '))).rfind(ALTRO_INVITO, 0) == 0)
+                diverso += "a session in another platform's shell: " + riga + "\n";
+        for (const Sessione &s : sessioni(tutti[b])) {
+            ++contate;
+            const std::string questo = confronta(tutti[b], s);
+            if (!questo.empty())
+                diverso += "block " + std::to_string(b + 1) + ", the session at its line " + std::to_string(s.riga + 1) +
+                           ": " + questo + "\n";
+        }
+    }
+    if (contate != t.sessioni)
+        diverso += std::to_string(contate) + " sessions found, where " + std::to_string(t.sessioni) + " were counted\n";
+    return diverso;
+}
+
 class Esempi : public testing::TestWithParam<Testo> {};
 
 TEST_P(Esempi, EachSessionShowsWhatTheScreenShows)
 {
     const Testo &t = GetParam();
-    int contate = 0;
-    const auto tutti = blocchi(t);
-    for (std::size_t b = 0; b < tutti.size(); ++b) {
-        for (const std::string &riga : tutti[b])
-            EXPECT_NE(riga.substr(std::min(riga.size(), riga.find_first_not_of(' '))).rfind(ALTRO_INVITO, 0), 0u)
-                << t.percorso << ": a session in another platform's shell: " << riga;
-        for (const Sessione &s : sessioni(tutti[b])) {
-            ++contate;
-            EXPECT_EQ(confronta(tutti[b], s), "")
-                << t.percorso << ", block " << b + 1 << ", the session at its line " << s.riga + 1;
-        }
+    EXPECT_EQ(diverso_da_schermo(t), "") << t.percorso;
+}
+
+// --- The comparison itself, on small texts of its own: each slip that would let a text show
+// what the screen does not ---
+
+// The chart rows of ostrel on [0, 0.1], as the text's shell filters them.
+#if defined(_WIN32)
+const std::string RIGHE_DEL_GRAFICO = "echo 0 0.1 | ostrel | find \"X=\"";
+#else
+const std::string RIGHE_DEL_GRAFICO = "echo '0 0.1' | ostrel | grep '^X='";
+#endif
+const std::string RIGA_0 = "X= 0.000000\t2..................1.....................................3..";
+const std::string RIGA_1 = "X= 0.100000\t2.............1.............................................";
+
+struct Prova {
+    const char *nome;
+    std::string testo;        // a Markdown text
+    int sessioni;             // the sessions it is said to hold
+    const char *atteso;       // a part of what differs, or "" where nothing may
+};
+
+TEST(EsempiControllo, TellsWhatATextShowsAmiss)
+{
+    const std::string comando = "```\n" + INVITO;
+    const Prova prove[] = {
+        {"a session as the screen shows it", comando + RIGHE_DEL_GRAFICO + "\n" + RIGA_0 + "\n" + RIGA_1 + "\n```\n", 1, ""},
+        {"a typed run with its blank lines",
+         comando + "ostrel\n\n dammi l'intervallo X1 e X2 come due numeri float\t1 0\n\n intervallo considerato  "
+                   "1.000000  0.000000\n...\n```\n",
+         1, ""},
+        // A blank line that the screen shows and the text leaves out.
+        {"a blank line left out",
+         comando + "ostrel\n dammi l'intervallo X1 e X2 come due numeri float\t1 0\n\n intervallo considerato  "
+                   "1.000000  0.000000\n...\n```\n",
+         1, "where the screen shows \"\""},
+        // After "...", a line that the screen never shows.
+        {"a line after ... that the screen does not show",
+         comando + RIGHE_DEL_GRAFICO + "\n...\nX= 9.000000\t3\n```\n", 1, "which the screen does not show there"},
+        {"a row that differs", comando + RIGHE_DEL_GRAFICO + "\n" + RIGA_1 + "\n" + RIGA_0 + "\n```\n", 1,
+         "where the screen shows"},
+        // As many sessions as the text is said to hold.
+        {"a session fewer than counted", comando + RIGHE_DEL_GRAFICO + "\n" + RIGA_0 + "\n" + RIGA_1 + "\n```\n", 2,
+         "1 sessions found, where 2 were counted"},
+    };
+    for (const Prova &p : prove) {
+        const std::string percorso = testing::TempDir() + "esempio.md";
+        std::ofstream(percorso, std::ios::binary) << p.testo;
+        const std::string diverso = diverso_da_schermo({p.nome, percorso.c_str(), Forma::markdown, p.sessioni});
+        if (std::string(p.atteso).empty())
+            EXPECT_EQ(diverso, "") << p.nome;
+        else
+            EXPECT_NE(diverso.find(p.atteso), std::string::npos) << p.nome << ": " << diverso;
     }
-    EXPECT_EQ(contate, t.sessioni) << t.percorso << ": sessions found";
+}
+
+TEST(EsempiControllo, CountsColumnsInCharactersNotBytes)
+{
+    // A tab after a letter of two bytes in UTF-8 reaches column 8, as after any letter.
+    EXPECT_EQ(a_schermo("\u00e8\tx"), "\u00e8       x");
+    EXPECT_EQ(a_schermo("\u20ac\u20ac\tx"), "\u20ac\u20ac      x");
+    EXPECT_EQ(a_schermo("abc  "), "abc");
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, Esempi, testing::ValuesIn(TESTI),
