@@ -507,6 +507,23 @@ for (const [nome, testo] of C1) {
   await pagina.close();
 }
 
+// Keys that send escape sequences, the arrows, Home, Delete, a function key, edit nothing and
+// show nothing: the line is the one typed.
+{
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.keyboard.type('0 0', { delay: 10 });
+  for (const tasto of ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown', 'Home', 'End', 'Delete', 'F1', 'PageUp'])
+    await pagina.keyboard.press(tasto);
+  await digita(pagina, '.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('keys with escape sequences: nothing typed', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'),
+    await mostrato(pagina));
+  senza_guasti('keys with escape sequences', pagina);
+  await pagina.close();
+}
+
 // "Copia l'output" copies the program's standard output byte for byte, tabs included and the
 // typed lines left out, and "Salva l'output" saves the same bytes as a file.
 {
@@ -524,6 +541,21 @@ for (const [nome, testo] of C1) {
   verifica("Salva l'output: the program's bytes, as ostrel.txt", salvata === nativa && scaricato.suggestedFilename() === 'ostrel.txt',
     scaricato.suggestedFilename() + ' ' + JSON.stringify(salvata.slice(0, 120)));
   senza_guasti("Copia l'output", pagina);
+  await pagina.close();
+}
+// A long output, far more than the copy test's lines above, is copied whole too.
+{
+  const pagina = await nuova();
+  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['-300 300']);
+  const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '-300 300\n' }).stdout.toString();
+  await pagina.click('#copia-uscita');
+  await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+  const copiata = await pagina.evaluate(() => navigator.clipboard.readText());
+  verifica("Copia l'output: a long output whole", nativa.length > 512 * 1024 && copiata === nativa,
+    `${copiata.length} bytes copied of ${nativa.length}`);
+  senza_guasti("Copia l'output, a long one", pagina);
   await pagina.close();
 }
 
