@@ -14,6 +14,6 @@
     evento.preventDefault();
     detti.push(evento);
   };
-  lavoratore.postMessage({ avvia: nome });
+  lavoratore.postMessage({ tipo: 'avvia', nome });
   window.anticipo = { nome, lavoratore, detti };
 })();

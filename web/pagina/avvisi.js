@@ -2,6 +2,18 @@
 // script, which a browser runs from a file too, where it refuses a module, and which runs
 // before the module, since a module waits for the document.
 
+// The page's status, in Italian with English beside it: the one place that writes it, for
+// this script and for the page's module alike.
+window.scrivi_stato = (italiano, inglese) => {
+  const stato = document.getElementById('stato');
+  stato.replaceChildren(italiano + ' ');
+  const en = document.createElement('span');
+  en.className = 'en';
+  en.lang = 'en';
+  en.textContent = inglese;
+  stato.append(en);
+};
+
 // Opened from the disk, the page cannot start its programs: it says how to serve it.
 if (location.protocol === 'file:')
   document.getElementById('da-file').hidden = false;
@@ -12,14 +24,9 @@ if (location.protocol === 'file:')
 window.addEventListener('error', (evento) => {
   if (!(evento.target instanceof HTMLScriptElement))
     return;
-  const stato = document.getElementById('stato');
   const file = new URL(evento.target.src).pathname.split('/').pop();
-  stato.textContent = 'Non \u00e8 stato possibile caricare la pagina: ' + file + ', o un file che usa. ';
-  const en = document.createElement('span');
-  en.className = 'en';
-  en.lang = 'en';
-  en.textContent = 'The page could not be loaded: ' + file + ', or a file it uses.';
-  stato.append(en);
+  window.scrivi_stato('Non \u00e8 stato possibile caricare la pagina: ' + file + ', o un file che usa.',
+    'The page could not be loaded: ' + file + ', or a file it uses.');
   document.getElementById('ferma').hidden = true;
   document.getElementById('terminale').hidden = true;
 }, true);

@@ -1,11 +1,12 @@
 // One run of one program, in a Web Worker: the page stays responsive while it runs, and
-// Stop ends it by ending the worker. The page sends {avvia: name} once, then the lines typed
-// ({riga: bytes}), the end of the input ({fine: true}), how many bytes of output it has
-// drawn ({disegnati: n}), and {attendi: true} to learn whether the program waits for a line;
-// the worker sends {pronto: true} once the program is loaded, the output ({fd, bytes,
-// origini}, origini the calls that printed the bytes: where in them each one's output starts,
-// its file and its line), {attende: true} whenever the program waits for a line, the exit
-// status ({stato}), and {errore: text} when the program cannot be loaded.
+// Stop ends it by ending the worker. Each message, either way, carries its kind, tipo. The
+// page sends 'avvia' {nome} once, then 'riga' {byte} for what is given to the program,
+// 'fine' for the end of the input, 'disegnati' {n} for the bytes of output it has drawn, and
+// 'chiedi_attesa' to learn whether the program waits for a line; the worker sends 'pronto'
+// once the program is loaded, 'uscita' {fd, byte, origini} for its output (origini: the calls
+// that printed the bytes, where in them each one's output starts, its file and its line),
+// 'attende' whenever the program waits for a line, 'stato' {stato} at its exit, and 'errore'
+// {testo} when the program cannot be loaded.
 'use strict';
 
 const PROGRAMMI = ['ostrel', 'vandry'];
@@ -23,7 +24,7 @@ function leggi() {
     return Promise.resolve(righe.shift());
   if (fine)
     return Promise.resolve(null);
-  postMessage({ attende: true });
+  postMessage({ tipo: 'attende' });
   return new Promise((fatto) => {
     sveglia = () => {
       sveglia = null;
@@ -41,54 +42,64 @@ function fine_del_programma(e) {
 
 function scrivi(fd, bytes, origini) {
   in_volo += bytes.length;
-  postMessage({ fd, bytes, origini }, [bytes.buffer]);
+  postMessage({ tipo: 'uscita', fd, byte: bytes, origini }, [bytes.buffer]);
   if (in_volo <= TETTO)
     return null;
   return new Promise((fatto) => { riprendi = fatto; });
 }
 
+function avvia(nome) {
+  // Only the two programs, whatever the page asks: the name comes from its address.
+  if (!PROGRAMMI.includes(nome)) {
+    postMessage({ tipo: 'errore', testo: 'programma sconosciuto' });
+    return;
+  }
+  // The module's bytes are asked for first, so that they come while its script does, and
+  // not one round trip after it, as they would were the script to ask for them.
+  const binario = fetch(nome + '.wasm').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
+  binario.catch(() => {});
+  try {
+    importScripts(nome + '.js');
+  } catch (e) {
+    postMessage({ tipo: 'errore', testo: nome + '.js' });
+    return;
+  }
+  binario.then((wasmBinary) => Programma({
+    noInitialRun: true,
+    wasmBinary,
+    leggi,
+    scrivi,
+    onExit: (stato) => postMessage({ tipo: 'stato', stato }),
+  })).then((modulo) => {
+    postMessage({ tipo: 'pronto' });
+    return modulo.avvia();
+  }, () => postMessage({ tipo: 'errore', testo: nome + '.wasm' })).catch(fine_del_programma);
+}
+
 onmessage = (evento) => {
   const m = evento.data;
-  if (m.avvia !== undefined) {
-    // Only the two programs, whatever the page asks: the name comes from its address.
-    if (!PROGRAMMI.includes(m.avvia)) {
-      postMessage({ errore: 'programma sconosciuto' });
-      return;
-    }
-    // The module's bytes are asked for first, so that they come while its script does, and
-    // not one round trip after it, as they would were the script to ask for them.
-    const binario = fetch(m.avvia + '.wasm').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
-    binario.catch(() => {});
-    try {
-      importScripts(m.avvia + '.js');
-    } catch (e) {
-      postMessage({ errore: m.avvia + '.js' });
-      return;
-    }
-    binario.then((wasmBinary) => Programma({
-      noInitialRun: true,
-      wasmBinary,
-      leggi,
-      scrivi,
-      onExit: (stato) => postMessage({ stato }),
-    })).then((modulo) => {
-      postMessage({ pronto: true });
-      return modulo.avvia();
-    }, () => postMessage({ errore: m.avvia + '.wasm' })).catch(fine_del_programma);
-  } else if (m.riga !== undefined) {
-    righe.push(m.riga);
+  switch (m.tipo) {
+  case 'avvia':
+    avvia(m.nome);
+    break;
+  case 'riga':
+    righe.push(m.byte);
     if (sveglia) sveglia();
-  } else if (m.attendi) {
-    if (sveglia) postMessage({ attende: true });
-  } else if (m.fine) {
+    break;
+  case 'chiedi_attesa':
+    if (sveglia) postMessage({ tipo: 'attende' });
+    break;
+  case 'fine':
     fine = true;
     if (sveglia) sveglia();
-  } else if (m.disegnati !== undefined) {
-    in_volo -= m.disegnati;
+    break;
+  case 'disegnati':
+    in_volo -= m.n;
     if (riprendi && in_volo <= TETTO) {
       const r = riprendi;
       riprendi = null;
       r();
     }
+    break;
   }
 };

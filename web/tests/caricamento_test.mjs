@@ -124,10 +124,10 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
     const w = new Worker('lavoratore.js');
     w.onmessage = (e) => { fatto(e.data); w.terminate(); };
     w.onerror = (e) => { e.preventDefault(); fatto({ onerror: e.message }); w.terminate(); };
-    w.postMessage({ avvia: n });
+    w.postMessage({ tipo: 'avvia', nome: n });
   }))), ['https://example.invalid/x', '../ostrel', 'zzz', 'ostrel.js', '']);
   verifica('the worker refuses a name that is not a program',
-    risposte.every((m) => m.errore === 'programma sconosciuto'), JSON.stringify(risposte));
+    risposte.every((m) => m.tipo === 'errore' && m.testo === 'programma sconosciuto'), JSON.stringify(risposte));
   verifica('the worker loads nothing for it', chiesti.every((c) => c === '/lavoratore.js'), chiesti.join(' '));
   senza_guasti('the worker refuses', pagina);
   await pagina.close();

@@ -208,13 +208,13 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
         window.conti.push(conto);
         this.conto = conto;
         this.addEventListener('message', (e) => {
-          if (!e.data?.bytes) return;
-          conto.inviati += e.data.bytes.length;
+          if (e.data?.tipo !== 'uscita') return;
+          conto.inviati += e.data.byte.length;
           conto.in_volo = Math.max(conto.in_volo, conto.inviati - conto.disegnati);
         });
       }
       postMessage(m, ...resto) {
-        if (m?.disegnati) this.conto.disegnati += m.disegnati;
+        if (m?.tipo === 'disegnati') this.conto.disegnati += m.n;
         return super.postMessage(m, ...resto);
       }
     };
