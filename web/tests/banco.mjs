@@ -3,11 +3,15 @@
 // native run, and the helpers that type at the page as a person does. Each test file runs
 //   node web/tests/NAME_test.mjs SITO NATIVI [SCHERMATA]
 // SITO: build-web/sito; NATIVI: the native build's bin/; SCHERMATA: where a screenshot goes.
-// Chromium is the one on PATH, or CHROMIUM. A file's status is 1 when any check failed.
+// Chromium is the one on PATH, or CHROMIUM. Each case is a test of node's runner, named, run
+// in order, and selectable (--test-name-pattern); the server and the browser start before
+// the first and stop after the last.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const [sito, nativi, schermata] = process.argv.slice(2);
@@ -29,8 +33,7 @@ const server = http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, rispost
     'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'" });
   fs.createReadStream(file).pipe(risposta);
 });
-await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
-export const indirizzo = `http://127.0.0.1:${server.address().port}/`;
+export let indirizzo = null;
 
 function trova_chromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -39,16 +42,26 @@ function trova_chromium() {
       if (fs.existsSync(path.join(cartella, nome))) return path.join(cartella, nome);
   throw new Error('no chromium on PATH: set CHROMIUM');
 }
-export const browser = await chromium.launch({
-  executablePath: trova_chromium(),
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+export let browser = null;
+before(async () => {
+  await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
+  indirizzo = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: trova_chromium(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+});
+after(async () => {
+  await browser?.close();
+  server.close();
 });
 
-export const PROMPT = {
-  ostrel: ["dammi l'intervallo X1 e X2 come due numeri float\t"],
-  vandry: [1, 2, 3].map((n) => `dammi il punto ${n} X${n} e Y${n} \t`),
-};
+// The prompts, as tests/domande.json holds them for every test, without the line break and
+// the blank that come before each.
+const DOMANDE = JSON.parse(fs.readFileSync(path.join(radice, 'tests', 'domande.json'), 'utf8'));
+export const PROMPT = Object.fromEntries(Object.entries(DOMANDE)
+  .map(([programma, domande]) => [programma, domande.map((d) => d.replace(/^\n /, ''))]));
 
 // The screen a terminal shows for a native run: the replies echoed after their prompts, tabs
 // every eight columns, no blanks at the ends of lines, no empty lines at the end.
@@ -88,10 +101,21 @@ export async function attendi_stato(pagina, testo) {
   return pagina.textContent('#stato');
 }
 
-let falliti = 0;
+// The checks of the case under way, each said as it is made: a case goes on past a check
+// that fails, to make the rest, and fails at its end with all that did.
+let mancati = [];
 export function verifica(nome, vero, dettaglio) {
   console.log(`${vero ? 'ok  ' : 'FAIL'} ${nome}${vero ? '' : ': ' + dettaglio}`);
-  if (!vero) falliti++;
+  if (!vero) mancati.push(`${nome}: ${dettaglio}`);
+}
+
+// A case: a test of its own, its checks made by verifica.
+export function prova(nome, corpo) {
+  test(nome, async () => {
+    mancati = [];
+    await corpo();
+    assert.equal(mancati.length, 0, mancati.join('\n'));
+  });
 }
 
 // A page that keeps what went wrong in it: an uncaught error, in it or in its workers, an
@@ -190,11 +214,4 @@ export async function corsa(nome, programma, risposte, stato, foto) {
   if (foto) await pagina.screenshot({ path: foto, fullPage: true });
   senza_guasti(nome, pagina);
   await pagina.close();
-}
-
-// Closes the browser and the server; the status says whether every check passed.
-export async function fine() {
-  await browser.close();
-  server.close();
-  process.exit(falliti === 0 ? 0 : 1);
 }

@@ -3,14 +3,14 @@
 // layout at a laptop's widths.
 import path from 'node:path';
 import {
-  attendi_prompt, attendi_sorgente, attendi_stato, browser, fine, indirizzo, nuova, rispondi,
+  attendi_prompt, attendi_sorgente, attendi_stato, browser, indirizzo, nuova, prova, rispondi,
   senza_guasti, sito, verifica, violazioni,
 } from './banco.mjs';
 
 // Failures said in the page. A name it does not know, be it one that every JavaScript object
 // has: it says so, with the name, in both languages, and runs ostrel. An empty name asks for
 // nothing: no notice.
-for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProperty', '']) {
+for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProperty', '']) prova(`an unknown name, ${JSON.stringify(nome)}: said, with the name in both languages`, async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?programma=' + encodeURIComponent(nome));
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -26,9 +26,9 @@ for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProper
   verifica(`${caso}: ostrel runs`, avviso.titolo.startsWith('ostrel'), avviso.titolo);
   senza_guasti(caso, pagina);
   await pagina.close();
-}
+});
 // Opened as a file: it says that it must be served over http, and how.
-{
+prova('the page carries its own policy', async () => {
   const pagina = await browser.newPage();
   await pagina.goto('file://' + path.resolve(sito, 'index.html'));
   // Its own policy goes with it wherever it is served from, or from no server at all.
@@ -37,9 +37,9 @@ for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProper
   verifica('opened as a file: said', await pagina.isVisible('#da-file') &&
     (await pagina.textContent('#da-file')).includes('http.server'), 'not said');
   await pagina.close();
-}
+});
 // A program that comes slowly: "loading" until it runs. One that cannot be loaded: said.
-{
+prova('a slow download: loading first', async () => {
   const pagina = await nuova();
   await pagina.route('**/ostrel.wasm', async (via) => {
     await new Promise((fatto) => setTimeout(fatto, 1500));
@@ -53,20 +53,20 @@ for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProper
   verifica('a slow download: then running', (await pagina.textContent('#stato')).includes('In esecuzione'),
     await pagina.textContent('#stato'));
   await pagina.close();
-}
-for (const file of ['ostrel.wasm', 'ostrel.js']) {
+});
+for (const file of ['ostrel.wasm', 'ostrel.js']) prova(`${file} missing: said`, async () => {
   const pagina = await browser.newPage();
   await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
   await pagina.goto(indirizzo);
   const detto = await attendi_stato(pagina, 'stato possibile caricare');
   verifica(`${file} missing: said`, detto.includes('could not be loaded'), detto);
   await pagina.close();
-}
+});
 
 // Before the page's own script runs, the page itself says that it is loading, and has no Stop
 // to press; where that script, or the terminal that it imports, cannot be loaded, its status
 // says so, with no Stop and no terminal left.
-{
+prova('before the script: loading, said by the page', async () => {
   const pagina = await browser.newPage();
   await pagina.route('**/pagina.js', async (via) => {
     await new Promise((fatto) => setTimeout(fatto, 1500));
@@ -80,8 +80,8 @@ for (const file of ['ostrel.wasm', 'ostrel.js']) {
   await pagina.waitForFunction(() => window.funzioni !== undefined);
   await attendi_prompt(pagina, 0, 'ostrel');
   await pagina.close();
-}
-for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
+});
+for (const file of ['pagina.js', 'xterm/xterm.esm.js']) prova(`${file} missing: said`, async () => {
   const pagina = await browser.newPage();
   await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
   await pagina.goto(indirizzo);
@@ -90,12 +90,12 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   verifica(`${file} missing: no Stop, no terminal`, await pagina.isHidden('#ferma') && await pagina.isHidden('#terminale'),
     'still shown');
   await pagina.close();
-}
+});
 
 // On a slow line, 2 s there and back and 50 kB/s, as a school's may be: the program's files
 // load beside the terminal's, not after them, and the source after the first prompt, which
 // comes within 17 s.
-{
+prova('a slow line: the first prompt within 17 s', async () => {
   const pagina = await nuova();
   const cdp = await pagina.context().newCDPSession(pagina);
   await cdp.send('Network.enable');
@@ -108,11 +108,11 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   verifica('a slow line: the first prompt within 17 s', secondi < 17, secondi + ' s');
   senza_guasti('a slow line', pagina);
   await pagina.close();
-}
+});
 
 // The worker's own check of the name, whatever the page asks of it: it loads no script but
 // the two programs'.
-{
+prova('the worker refuses a name that is not a program', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -131,11 +131,11 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) {
   verifica('the worker loads nothing for it', chiesti.every((c) => c === '/lavoratore.js'), chiesti.join(' '));
   senza_guasti('the worker refuses', pagina);
   await pagina.close();
-}
+});
 
 // Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
 // run; the terminal's input has an Italian name; Shift+Tab leaves the terminal.
-for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) {
+for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) prova(`${programma}: no WCAG 2.1 AA violation at the prompt`, async () => {
   const pagina = await nuova({ viewport: { width: 1400, height: 900 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
@@ -153,10 +153,10 @@ for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '
   verifica(`${programma}: Shift+Tab leaves the terminal`, fuori, 'the focus stayed');
   senza_guasti(`${programma}: accessibility`, pagina);
   await pagina.close();
-}
+});
 
 // At a laptop's widths too, the source stands beside the terminal, within the screen.
-for (const larghezza of [1280, 1366, 1440, 1536]) {
+for (const larghezza of [1280, 1366, 1440, 1536]) prova(`${larghezza} px: the source beside the terminal`, async () => {
   const pagina = await nuova({ viewport: { width: larghezza, height: 800 } });
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -170,6 +170,5 @@ for (const larghezza of [1280, 1366, 1440, 1536]) {
   verifica(`${larghezza} px: the source beside the terminal`, accanto, 'not beside it');
   senza_guasti(`${larghezza} px`, pagina);
   await pagina.close();
-}
+});
 
-await fine();

@@ -8,18 +8,18 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   PROMPT, TELEFONO, attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita,
-  fine, indirizzo, mostrato, nativi, nuova, rallenta, rispondi, schermata, schermo, senza_guasti,
+  indirizzo, mostrato, nativi, nuova, prova, rallenta, rispondi, schermata, schermo, senza_guasti,
   verifica,
 } from './banco.mjs';
 
-await corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata);
-await corsa('vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0);
-await corsa('vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255);
+prova('ostrel, a typical run', () => corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata));
+prova('vandry, three points, one mistyped and mended', () => corsa('vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0));
+prova('vandry, coincident points', () => corsa('vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255));
 
 const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
 
 // Ctrl-D on an empty line ends the input: both ends stay 0.
-{
+prova('ostrel, Ctrl-D at the prompt', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -29,13 +29,13 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
   verifica('ostrel, Ctrl-D at the prompt: exit status', finale.includes('stato di uscita 0'), finale);
   senza_guasti('ostrel, Ctrl-D at the prompt', pagina);
   await pagina.close();
-}
+});
 
 // The input ended after a partial answer, as by printf '5\n' | ostrel: the read that meets
 // the end reads nothing, and the end it was for stays 0. A line typed without its line break
 // and then the input ended, Ctrl-D twice as at a terminal: the program reads the line as it
 // stands, and the screen shows its output right after what was typed.
-{
+prova('ostrel, 5 then Ctrl-D: read as 5 0', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -47,8 +47,8 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
     await mostrato(pagina));
   senza_guasti('ostrel, 5 then Ctrl-D', pagina);
   await pagina.close();
-}
-{
+});
+prova('ostrel, 0 0.1 then Ctrl-D twice', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -64,11 +64,11 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
     `${finale}\n${await mostrato(pagina)}\ninstead of\n${voluto}`);
   senza_guasti('ostrel, 0 0.1 then Ctrl-D twice', pagina);
   await pagina.close();
-}
+});
 
 // Text inserted whole, as a phone's keyboard or a dictation inserts it, with no key pressed:
 // it reaches the program as if typed.
-{
+prova('vandry, text inserted by a phone keyboard', async () => {
   const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
@@ -83,11 +83,11 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
   senza_guasti('vandry, text inserted by a phone keyboard', pagina);
   await pagina.close();
-}
+});
 
 // Stop during a run of two million samples: the page answers, the run ends, and it can
 // start again.
-{
+prova('ostrel, stopped during a long run', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -101,12 +101,12 @@ const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
   verifica('ostrel, started again after the stop', (await mostrato(pagina)) === PRIMO_PROMPT, await mostrato(pagina));
   senza_guasti('ostrel, stopped during a long run', pagina);
   await pagina.close();
-}
+});
 
 // On a phone, and on a phone whose screen an on-screen keyboard has shortened: the terminal
 // comes before the help, the last chart row is on the screen after a run, the box is back at
 // its first column, and a line says that it scrolls sideways.
-for (const altezza of [844, 500]) {
+for (const altezza of [844, 500]) prova(`a phone ${altezza} px high: the terminal first and in view`, async () => {
   const pagina = await nuova({ viewport: { width: 390, height: altezza }, isMobile: true, hasTouch: true });
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
@@ -130,12 +130,12 @@ for (const altezza of [844, 500]) {
     JSON.stringify(visto));
   senza_guasti(nome, pagina);
   await pagina.close();
-}
+});
 
 // At a phone's width: the page does not scroll sideways, the terminal's box does, each chart
 // row is whole on one line and its last column can be brought into view, the text is no
 // smaller than 10 px.
-{
+prova('a phone: the rows whole', async () => {
   const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
@@ -161,11 +161,11 @@ for (const altezza of [844, 500]) {
   verifica('a phone: text of 10 px at least', misure.testo >= 10, JSON.stringify(misure));
   senza_guasti('a phone', pagina);
   await pagina.close();
-}
+});
 
 // Stop pressed just as a short run ends, at several moments, on a slow CPU, then Ricomincia:
 // the new run is untouched by the old one's end, and runs as a first one does.
-for (const attesa of [0, 15, 40, 80, 150, 300]) {
+for (const attesa of [0, 15, 40, 80, 150, 300]) prova(`Stop ${attesa} ms after Enter, then Ricomincia`, async () => {
   const nome = `Stop ${attesa} ms after Enter, then Ricomincia`;
   const pagina = await nuova();
   await rallenta(pagina, 6);
@@ -191,12 +191,12 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
     await pagina.textContent('#stato'));
   senza_guasti(nome, pagina);
   await pagina.close();
-}
+});
 
 // A long run on a CPU eight times slower: Stop ends the drawing at once, Ricomincia comes to a
 // clean terminal and nothing of the old run follows, each run has one worker, ended with it,
 // and no worker is told of more bytes drawn than it sent.
-{
+prova('slow CPU: Stop and Ricomincia during a long run', async () => {
   const pagina = await nuova();
   await pagina.addInitScript(() => {
     const Originale = window.Worker;
@@ -259,12 +259,12 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
   }
   senza_guasti('slow CPU, Stop and Ricomincia', pagina);
   await pagina.close();
-}
+});
 
 // The keys of a console: Tab is a blank, Ctrl-U erases the line, Ctrl-C interrupts; keys typed
 // after the end start nothing; a selection is copied with Ctrl-Shift-C, and with Ctrl-C, which
 // then interrupts nothing.
-{
+prova('the keys of a console', async () => {
   const pagina = await nuova();
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo);
@@ -308,10 +308,10 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
   verifica('keys: Ctrl-C interrupts a run', interrotto.includes('Interrupted'), interrotto);
   senza_guasti('keys', pagina);
   await pagina.close();
-}
+});
 
 // The example, tried in one click: each line typed at its prompt.
-{
+prova('vandry, the example', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
@@ -321,7 +321,7 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) {
     await mostrato(pagina));
   senza_guasti('vandry, the example', pagina);
   await pagina.close();
-}
+});
 
 // Each named example of each program, chosen and tried: the lines typed at their prompts, as
 // the native program reads them; the coincident points end with 255, explained.
@@ -329,7 +329,7 @@ for (const [programma, esempi] of [
   ['ostrel', [['0 0.1'], ['0.7 1'], ['1 0'], ['0,5 1']]],
   ['vandry', [['0 0', '4 3', '8 0'], ['1 1', '2 2', '1 1'], ['1 0', '1 2', '3 0'], ['0,5 1']]],
 ]) {
-  for (const [i, righe] of esempi.entries()) {
+  for (const [i, righe] of esempi.entries()) prova(`${programma}, the example ${JSON.stringify(righe)}`, async () => {
     const pagina = await nuova();
     await pagina.goto(indirizzo + '?programma=' + programma);
     await attendi_prompt(pagina, 0, programma);
@@ -343,12 +343,12 @@ for (const [programma, esempi] of [
       (await pagina.isVisible('#spiegazione')) === atteso_255, finale);
     senza_guasti(nome, pagina);
     await pagina.close();
-  }
+  });
 }
 
 // The example pressed twice at the same moment, and again while it is being typed: it runs
 // once, and no line is typed without its text.
-{
+prova('vandry, the example pressed again and again', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
@@ -364,11 +364,11 @@ for (const [programma, esempi] of [
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
   senza_guasti('vandry, the example pressed again and again', pagina);
   await pagina.close();
-}
+});
 
 // A run of 20,001 samples, drawn to its end: the page reports what it has drawn, and the
 // program, held back while the terminal draws, goes on to its last line.
-{
+prova('ostrel, a long run to its end', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   const finale = await rispondi(pagina, 'ostrel', ['-1000 1000']);
@@ -380,11 +380,11 @@ for (const [programma, esempi] of [
     JSON.stringify(voluto.slice(voluto.length - visto.length, voluto.length - visto.length + 2)));
   senza_guasti('ostrel, a long run to its end', pagina);
   await pagina.close();
-}
+});
 
 // A run to share: ?ingresso= is typed at the prompts, and the link on the page gives the
 // address of the run on screen with what was typed so far.
-{
+prova('a shared run: typed at the prompts', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?programma=vandry&ingresso=' + encodeURIComponent('0 0\n4 3\n8 0\n'));
   await attendi_stato(pagina, 'stato di uscita');
@@ -392,8 +392,8 @@ for (const [programma, esempi] of [
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
   senza_guasti('a shared run', pagina);
   await pagina.close();
-}
-{
+});
+prova('the link to the run: its input', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['-0.35 0']);
@@ -408,10 +408,10 @@ for (const [programma, esempi] of [
   senza_guasti('the link to the run, opened', altra);
   await altra.close();
   await pagina.close();
-}
+});
 // Whatever the parameter holds is only typed: markup stays text, control characters go, and
 // a long one neither hangs the page nor reaches the program whole.
-{
+prova('a hostile input: typed as text', async () => {
   const pagina = await nuova();
   let finestre = 0;
   pagina.on('dialog', (d) => { finestre++; d.dismiss(); });
@@ -425,7 +425,7 @@ for (const [programma, esempi] of [
   verifica('a hostile input: in good time', Date.now() - inizio < 30000, (Date.now() - inizio) + ' ms');
   senza_guasti('a hostile input', pagina);
   await pagina.close();
-}
+});
 
 // Nothing on screen that the program did not print: a C1 control (U+0080 to U+009F), which
 // a terminal takes as the start of an escape sequence, is dropped as a C0 one is, from the
@@ -451,13 +451,13 @@ async function niente_di_altro(nome, pagina, digitato) {
     (await pagina.$$('#terminale a, #terminale .xterm-underline-1')).length === 0, finestre + ' dialogs, ' + pagina.url());
   senza_guasti(nome, pagina);
 }
-for (const [nome, testo] of C1) {
+for (const [nome, testo] of C1) prova(`C1 in the address, ${nome}`, async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent(testo + '\n'));
   await niente_di_altro('C1 in the address, ' + nome, pagina, senza_c1(testo));
   await pagina.close();
-}
-for (const [nome, testo] of C1) {
+});
+for (const [nome, testo] of C1) prova(`C1 in a paste, ${nome}`, async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -470,11 +470,11 @@ for (const [nome, testo] of C1) {
   await pagina.keyboard.press('Enter');
   await niente_di_altro('C1 in a paste, ' + nome, pagina, senza_c1(testo));
   await pagina.close();
-}
+});
 
 // A run whose input was ended with Ctrl-D is shared whole: the link holds the end of the
 // input, and opened it ends the run as it ended.
-{
+prova('Ctrl-D shared: the link holds the end of the input', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
@@ -494,10 +494,10 @@ for (const [nome, testo] of C1) {
   senza_guasti('Ctrl-D shared, opened', altra);
   await altra.close();
   await pagina.close();
-}
+});
 
 // A long name that the page does not know wraps in its notice: the page keeps its width.
-{
+prova('a long unknown name: the page no wider than its window', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo + '?programma=' + 'x'.repeat(20000));
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -505,11 +505,11 @@ for (const [nome, testo] of C1) {
   verifica('a long unknown name: the page no wider than its window', larghezze[0] <= larghezze[1], JSON.stringify(larghezze));
   senza_guasti('a long unknown name', pagina);
   await pagina.close();
-}
+});
 
 // Keys that send escape sequences, the arrows, Home, Delete, a function key, edit nothing and
 // show nothing: the line is the one typed.
-{
+prova('keys with escape sequences: nothing typed', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -522,11 +522,11 @@ for (const [nome, testo] of C1) {
     await mostrato(pagina));
   senza_guasti('keys with escape sequences', pagina);
   await pagina.close();
-}
+});
 
 // "Copia l'output" copies the program's standard output byte for byte, tabs included and the
 // typed lines left out, and "Salva l'output" saves the same bytes as a file.
-{
+prova("Copia l'output: the program's bytes", async () => {
   const pagina = await nuova();
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo);
@@ -542,9 +542,9 @@ for (const [nome, testo] of C1) {
     scaricato.suggestedFilename() + ' ' + JSON.stringify(salvata.slice(0, 120)));
   senza_guasti("Copia l'output", pagina);
   await pagina.close();
-}
+});
 // A long output, far more than the copy test's lines above, is copied whole too.
-{
+prova("Copia l'output: a long output whole", async () => {
   const pagina = await nuova();
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo);
@@ -557,6 +557,5 @@ for (const [nome, testo] of C1) {
     `${copiata.length} bytes copied of ${nativa.length}`);
   senza_guasti("Copia l'output, a long one", pagina);
   await pagina.close();
-}
+});
 
-await fine();

@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  TELEFONO, attendi_prompt, attendi_sorgente, browser, fine, indirizzo, nuova, radice, rispondi,
+  TELEFONO, attendi_prompt, attendi_sorgente, browser, indirizzo, nuova, prova, radice, rispondi,
   senza_guasti, verifica, violazioni,
 } from './banco.mjs';
 
@@ -26,7 +26,7 @@ async function nel_riquadro(pagina) {
 // Beside the terminal, on a wide screen, the source of the program that runs there: the file
 // it was built from, whole, with a number for each line, coloured; and its manual pages, in
 // Italian and English.
-for (const programma of ['ostrel', 'vandry']) {
+for (const programma of ['ostrel', 'vandry']) prova(`${programma}: the sources beside the terminal`, async () => {
   const pagina = await nuova({ viewport: { width: 1900, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
@@ -65,10 +65,10 @@ for (const programma of ['ostrel', 'vandry']) {
   }
   senza_guasti(`${programma}: its source`, pagina);
   await pagina.close();
-}
+});
 
 // A missing source file: the box says so, and shows nothing that the server sent instead.
-{
+prova('a missing source: said, and not shown as the source', async () => {
   // A page of its own: the failed request is this case's own.
   const pagina = await browser.newPage();
   await pagina.route('**/sorgenti/ostrel.cpp', (via) => via.fulfill({ status: 404, body: 'int main() { return 404; }' }));
@@ -79,7 +79,7 @@ for (const programma of ['ostrel', 'vandry']) {
   verifica('a missing source: said, and not shown as the source',
     detto === 'Non \u00e8 stato possibile caricare il codice. \u00b7 The code could not be loaded.', detto);
   await pagina.close();
-}
+});
 
 // Each line of output linked to the code that printed it. A click on the row of the terminal
 // that starts with a text marks, with aria-current, the lines of the source that hold the
@@ -151,7 +151,7 @@ const COLLEGATE = [
     [' minX', ['stampa("\\n minX']],
   ]],
 ];
-for (const [programma, risposte, righe] of COLLEGATE) {
+for (const [programma, risposte, righe] of COLLEGATE) prova(`${programma}: each kind of output line marks the code that printed it`, async () => {
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
   await rispondi(pagina, programma, risposte);
@@ -168,12 +168,12 @@ for (const [programma, risposte, righe] of COLLEGATE) {
   }
   senza_guasti(`${programma} ${JSON.stringify(risposte)}: lines linked`, pagina);
   await pagina.close();
-}
+});
 
 // A line marked is in view in its box, and stays marked for a screen reader; opening the chart
 // module and going back leaves nothing marked, a drag that selects marks nothing, and a line
 // with no output of the program's own clears the mark.
-{
+prova('a marked line: in view in its box', async () => {
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
@@ -204,11 +204,11 @@ for (const [programma, risposte, righe] of COLLEGATE) {
     JSON.stringify(await segnate(pagina)));
   senza_guasti('a marked line', pagina);
   await pagina.close();
-}
+});
 
 // On a phone, a tap: the line marked as by a click. And what is marked keeps WCAG 2.1 AA's
 // contrast, as axe-core finds it.
-{
+prova('a phone: a tap marks the line', async () => {
   const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
@@ -221,6 +221,5 @@ for (const [programma, risposte, righe] of COLLEGATE) {
   verifica('a marked line: no WCAG 2.1 AA violation', trovate.length === 0, trovate.join('; '));
   senza_guasti('a phone: a tap', pagina);
   await pagina.close();
-}
+});
 
-await fine();
