@@ -11,14 +11,19 @@
 
 constexpr int LARGHEZZA = 60; // cells in a row
 
-// Column of valore in a row that starts at Ymin with cells intervallo wide: the quotient
-// (valore - Ymin) / intervallo truncated toward zero; none when the quotient is infinite,
-// not a number, or too large for an index. Only columns 0 to 59 are drawn.
+// Column of valore in a row that starts at Ymin with cells intervallo wide: its quotient
+// (valore - Ymin) / intervallo, worked out in double, truncated toward zero; none when the
+// quotient is infinite, not a number, or too large for an index. Only columns 0 to 59 are
+// drawn.
+inline double quoziente(float valore, float Ymin, float intervallo)
+{
+    return (static_cast<double>(valore) - Ymin) / intervallo;
+}
 inline std::optional<int> posiz_punto(float valore, float Ymin, float intervallo)
 {
     // Truncation toward zero, not rounding down: a value less than one cell below Ymin
     // still lands in cell 0.
-    return indice((static_cast<double>(valore) - Ymin) / intervallo);
+    return indice(quoziente(valore, Ymin, intervallo));
 }
 
 // The longest row: its header with the longest abscissa, then the cells.

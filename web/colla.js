@@ -1,7 +1,8 @@
 // How a program built for the page meets its host, linked in with --js-library. Standard
 // output and standard error go to Module.scrivi(fd, bytes, origini) in the blocks the program
 // writes, standard output's with the places in the source of the calls that printed them
-// (origini: [where in bytes the call's output starts, file, line], in order of where);
+// (origini: [where in bytes the call's output starts, file, line], in order of where, and
+// for a chart row what it was drawn from);
 // a read of standard input waits, through Asyncify, until Module.leggi() gives the next bytes,
 // or null at the end of the input. Where Module.scrivi returns a promise, the program waits
 // until it is kept: a page that shows the output slowly holds back a program that writes fast;
@@ -45,6 +46,18 @@ mergeInto(LibraryManager.library, {
     origini.push([dove, colla.file[file], riga]);
   },
 
+  // What a chart row was drawn from, as the chart module tells it while it writes the row,
+  // pieno bytes after what it has written: a text that goes with the call that prints the
+  // row, which starts there, as a fourth part of its place.
+  funzioni_riga__deps: ['$colla'],
+  funzioni_riga__sig: 'vii',
+  funzioni_riga: function (pieno, testo) {
+    var dove = colla.scritti + pieno;
+    var origini = colla.origini;
+    if (origini.length > 0 && origini[origini.length - 1][0] === dove)
+      origini[origini.length - 1][3] = UTF8ToString(testo);
+  },
+
   // exit, as the program calls it: from here on a write cannot wait, for the runtime ends
   // under it.
   exit__deps: ['$colla'],
@@ -77,7 +90,7 @@ mergeInto(LibraryManager.library, {
       var k = 0;
       while (k < colla.origini.length && colla.origini[k][0] < colla.scritti + n) {
         var o = colla.origini[k++];
-        origini.push([o[0] - colla.scritti, o[1], o[2]]);
+        origini.push(o.length > 3 ? [o[0] - colla.scritti, o[1], o[2], o[3]] : [o[0] - colla.scritti, o[1], o[2]]);
       }
       colla.origini.splice(0, k);
       colla.scritti += n;

@@ -128,7 +128,7 @@ export class Corsa {
       if (origini) {
         pezzo.origini = [];
         for (; k < origini.length && origini[k][0] < i + PEZZO; k++)
-          pezzo.origini.push([origini[k][0] - i, origini[k][1], origini[k][2]]);
+          pezzo.origini.push([origini[k][0] - i, ...origini[k].slice(1)]);
       }
       this.accoda(pezzo);
     }

@@ -2,14 +2,18 @@
 // comes with the place of every call that printed it, from the byte where its output starts;
 // a line's calls are those whose bytes it shows, and for a line of no bytes of its own, the
 // call that printed the line break. What is typed and echoed, and standard error, has none.
-// Lines are counted as the terminal is handed them; only the last ones that it can still
-// show are kept, so that a long run holds no more than a short one.
+// A chart row's call carries what the row was drawn from, as the chart module tells it: the
+// line that shows the row's bytes keeps it. Lines are counted as the terminal is handed them;
+// only the last ones that it can still show are kept, so that a long run holds no more than
+// a short one.
 export class Origini {
   constructor(tenute) {
     this.tenute = tenute;
     this.numero = 0; // the line being written, counted from the run's first
     this.attuale = [];
     this.righe = new Map();
+    this.spiegazione = null; // what the line being written was drawn from, if a chart row
+    this.spiegazioni = new Map();
     this.attiva = null; // the call whose output the next byte continues
   }
 
@@ -22,9 +26,9 @@ export class Origini {
       while (k < origini.length && origini[k][0] <= inizio)
         this.attiva = origini[k++];
       if (fine > inizio)
-        this.aggiungi(this.attiva);
+        this.mostra(this.attiva);
       while (k < origini.length && origini[k][0] < fine)
-        this.aggiungi(this.attiva = origini[k++]);
+        this.mostra(this.attiva = origini[k++]);
       if (a_capo < 0)
         break;
       while (k < origini.length && origini[k][0] <= fine)
@@ -46,6 +50,18 @@ export class Origini {
     return n === this.numero ? this.attuale : this.righe.get(n) ?? [];
   }
 
+  // What the line counted n was drawn from, where it is a chart row; null elsewhere.
+  spiegazione_di(n) {
+    return (n === this.numero ? this.spiegazione : this.spiegazioni.get(n)) ?? null;
+  }
+
+  // A call whose bytes the line shows.
+  mostra(origine) {
+    this.aggiungi(origine);
+    if (origine?.[3] !== undefined)
+      this.spiegazione = origine[3];
+  }
+
   aggiungi(origine) {
     if (origine && !this.attuale.some(([file, riga]) => file === origine[1] && riga === origine[2]))
       this.attuale.push([origine[1], origine[2]]);
@@ -56,7 +72,11 @@ export class Origini {
       this.aggiungi(origine);
     this.righe.set(this.numero, this.attuale);
     this.righe.delete(this.numero - this.tenute);
+    if (this.spiegazione !== null)
+      this.spiegazioni.set(this.numero, this.spiegazione);
+    this.spiegazioni.delete(this.numero - this.tenute);
     this.numero++;
     this.attuale = [];
+    this.spiegazione = null;
   }
 }

@@ -5,6 +5,7 @@
 import { Terminal } from './xterm/xterm.esm.js';
 import { Corsa, FINE } from './corsa.js';
 import { leggi_indirizzo } from './indirizzo.js';
+import { spiega } from './spiegazione.js';
 
 // From now on the page starts its own workers: anticipo.js, should it come this late, does not.
 window.funzioni_avviate = true;
@@ -66,11 +67,12 @@ let corsa = null; // the run on screen
 // The status in both languages, as avvisi.js writes it; the note on status 255 where asked.
 function mostra_stato(italiano, inglese, spiegazione = false) {
   window.scrivi_stato(italiano, inglese);
-  document.getElementById('spiegazione').hidden = !spiegazione;
+  document.getElementById('nota-255').hidden = !spiegazione;
 }
 
 function nuovo_terminale() {
   if (terminale) terminale.dispose();
+  spiega(document.getElementById('spiegazione'), nome, null);
   scatola.replaceChildren();
   // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
   // keeps its last lines only.
@@ -248,11 +250,13 @@ function chiedi_sorgente() {
 }
 
 // A click or a tap on a line of the terminal marks, in the source, the lines of code that
-// printed it; a drag that selects text marks nothing.
+// printed it, and for a chart row explains it beside the terminal; a drag that selects text
+// marks nothing.
+const spiegazione = document.getElementById('spiegazione');
 scatola.addEventListener('click', (evento) => {
   const questa = corsa;
   const schermo = scatola.querySelector('.xterm-screen');
-  if (!questa || !schermo || !sorgente || terminale.hasSelection())
+  if (!questa || !schermo || terminale.hasSelection())
     return;
   const dove = schermo.getBoundingClientRect();
   const fila = Math.floor((evento.clientY - dove.top) / (dove.height / terminale.rows));
@@ -262,8 +266,10 @@ scatola.addEventListener('click', (evento) => {
   terminale.write('', () => {
     if (corsa !== questa)
       return;
-    const origini = questa.origini.di(numero_di_riga(terminale.buffer.active.viewportY + fila, questa.origini));
-    sorgente.then((m) => m.segna(origini), () => {});
+    const n = numero_di_riga(terminale.buffer.active.viewportY + fila, questa.origini);
+    spiega(spiegazione, nome, questa.origini.spiegazione_di(n));
+    const origini = questa.origini.di(n);
+    sorgente?.then((m) => m.segna(origini), () => {});
   });
 });
 

@@ -207,11 +207,33 @@ export async function corsa(nome, programma, risposte, stato, foto) {
   const voluto = atteso(programma, scritte, scritte.join('\n') + '\n');
   verifica(nome, visto === voluto, `the page shows\n${visto}\ninstead of\n${voluto}`);
   verifica(nome + ': exit status', finale.includes('stato di uscita ' + stato), finale);
-  verifica(nome + ': 255 explained', (await pagina.isVisible('#spiegazione')) === (stato === 255), 'wrongly shown or hidden');
+  verifica(nome + ': 255 explained', (await pagina.isVisible('#nota-255')) === (stato === 255), 'wrongly shown or hidden');
   // The terminal draws its rows in the page's DOM, where a screen reader reads them too.
   const dom = await pagina.textContent('.xterm-rows');
   verifica(nome + ': in the DOM', dom.includes('FINE DEL GRAFICO') || dom.includes('punti coincidenti'), dom);
   if (foto) await pagina.screenshot({ path: foto, fullPage: true });
   senza_guasti(nome, pagina);
   await pagina.close();
+}
+
+// Clicks the row of the terminal that starts with a text, scrolled back by wheel until the row
+// is on screen; tocco taps it instead.
+export async function clicca_riga(pagina, inizio, { tocco = false } = {}) {
+  const schermo = pagina.locator('.xterm-screen');
+  const riquadro = await schermo.boundingBox();
+  if (!tocco)
+    await pagina.mouse.move(riquadro.x + 20, riquadro.y + 20);
+  for (let giro = 0; giro < 400; giro++) {
+    const dove = await pagina.evaluate((t) => {
+      const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith(t));
+      return riga ? riga.getBoundingClientRect().top + riga.getBoundingClientRect().height / 2 : null;
+    }, inizio);
+    if (dove !== null) {
+      await (tocco ? pagina.touchscreen.tap(riquadro.x + 30, dove) : pagina.mouse.click(riquadro.x + 30, dove));
+      return true;
+    }
+    await pagina.mouse.wheel(0, -400);
+    await pagina.waitForTimeout(20);
+  }
+  return false;
 }

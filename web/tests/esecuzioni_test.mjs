@@ -340,7 +340,7 @@ for (const [programma, esempi] of [
     verifica(nome, (await mostrato(pagina)) === atteso(programma, righe, righe.join('\n') + '\n'), await mostrato(pagina));
     const atteso_255 = JSON.stringify(righe) === JSON.stringify(['1 1', '2 2', '1 1']) || programma === 'vandry' && righe[0] === '0,5 1';
     verifica(nome + ': its status', finale.includes('stato di uscita ' + (atteso_255 ? 255 : 0)) &&
-      (await pagina.isVisible('#spiegazione')) === atteso_255, finale);
+      (await pagina.isVisible('#nota-255')) === atteso_255, finale);
     senza_guasti(nome, pagina);
     await pagina.close();
   });

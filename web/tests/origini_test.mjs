@@ -49,3 +49,14 @@ test('only the last lines are kept', () => {
   origini.uscita(byte('a\nb\nc\nd\ne\n'), [[0, 'p.cpp', 1], [2, 'p.cpp', 2], [4, 'p.cpp', 3], [6, 'p.cpp', 4], [8, 'p.cpp', 5]]);
   assert.deepEqual(righe(origini, 5), [[], [], [3], [4], [5]]);
 });
+
+test('a chart row keeps what it was drawn from, on the line that shows it', () => {
+  const origini = new Origini(100);
+  // The range line, then a row: its line break makes a blank line, which takes its call but
+  // shows none of its bytes, and the row's line after it.
+  origini.uscita(byte('\nIl min\n\nX= 0.000000\t2..'), [[0, 'o.cpp', 43], [8, 'o.cpp', 50, 'riga 0']]);
+  origini.uscita(byte('\nX= 0.100000\t2..'), [[0, 'o.cpp', 50, 'riga 1']]);
+  origini.altro('\n');
+  assert.deepEqual([1, 2, 3, 4].map((n) => origini.spiegazione_di(n)), [null, null, 'riga 0', 'riga 1']);
+  assert.deepEqual(righe(origini, 5).slice(2), [[50], [50], [50]]);
+});

@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  TELEFONO, attendi_prompt, attendi_sorgente, browser, indirizzo, nuova, prova, radice, rispondi,
+  TELEFONO, attendi_prompt, attendi_sorgente, browser, clicca_riga, indirizzo, nuova, prova, radice, rispondi,
   senza_guasti, verifica, violazioni,
 } from './banco.mjs';
 
@@ -82,29 +82,9 @@ prova('a missing source: said, and not shown as the source', async () => {
 });
 
 // Each line of output linked to the code that printed it. A click on the row of the terminal
-// that starts with a text marks, with aria-current, the lines of the source that hold the
-// statements given: the calls that printed the line, as the program's own source has them.
-// The terminal is scrolled back by wheel until the row is on screen; tocco taps it instead.
-async function clicca_riga(pagina, inizio, { tocco = false } = {}) {
-  const schermo = pagina.locator('.xterm-screen');
-  const riquadro = await schermo.boundingBox();
-  if (!tocco)
-    await pagina.mouse.move(riquadro.x + 20, riquadro.y + 20);
-  for (let giro = 0; giro < 400; giro++) {
-    const dove = await pagina.evaluate((t) => {
-      const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith(t));
-      return riga ? riga.getBoundingClientRect().top + riga.getBoundingClientRect().height / 2 : null;
-    }, inizio);
-    if (dove !== null) {
-      await (tocco ? pagina.touchscreen.tap(riquadro.x + 30, dove) : pagina.mouse.click(riquadro.x + 30, dove));
-      return true;
-    }
-    await pagina.mouse.wheel(0, -400);
-    await pagina.waitForTimeout(20);
-  }
-  return false;
-}
-
+// that starts with a text (clicca_riga) marks, with aria-current, the lines of the source that
+// hold the statements given: the calls that printed the line, as the program's own source has
+// them.
 async function segnate(pagina) {
   await pagina.waitForTimeout(150);
   return pagina.evaluate(() => ({

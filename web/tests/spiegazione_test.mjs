@@ -1,0 +1,117 @@
+// A chart row explained: a click on a row opens, beside the terminal, why each digit stands
+// where it stands, from what the program drew the row with. The cells told must be the row
+// drawn: each digit in its function's cell, a later function's over an earlier one's, and
+// none of a function whose cell lies outside the row.
+//   node web/tests/spiegazione_test.mjs SITO NATIVI
+import {
+  clicca_riga, indirizzo, nuova, prova, rispondi, senza_guasti, verifica,
+} from './banco.mjs';
+
+// What the explanation says of the row clicked: its title, and for each function its
+// element's data and text.
+async function spiegato(pagina, x) {
+  await pagina.waitForFunction((t) => document.querySelector('#spiegazione h3')?.textContent.includes(t), 'X= ' + x);
+  return pagina.evaluate(() => ({
+    visibile: !document.getElementById('spiegazione').hidden,
+    vivo: document.getElementById('spiegazione').getAttribute('aria-live'),
+    testo: document.getElementById('spiegazione').textContent,
+    funzioni: [...document.querySelectorAll('#spiegazione [data-funzione]')].map((e) => ({
+      funzione: e.dataset.funzione, cella: e.dataset.cella, dentro: e.dataset.dentro, testo: e.textContent,
+    })),
+  }));
+}
+
+// The row as the explanation's cells draw it: a later digit over an earlier one.
+function disegnata(funzioni) {
+  const celle = Array(60).fill('.');
+  for (const f of funzioni)
+    if (f.dentro === 'true')
+      celle[Number(f.cella)] = f.funzione;
+  return celle.join('');
+}
+
+// The chart rows on the terminal, as they show: their abscissa, and their 60 cells.
+async function righe_del_grafico(pagina) {
+  const testo = await pagina.evaluate(() => window.funzioni.testo());
+  return testo.split('\n').filter((r) => r.startsWith('X= ')).map((r) => ({ x: r.slice(3).split(' ')[0], celle: r.slice(-60) }));
+}
+
+prova('ostrel 0 0.1, the row X= 0.100000, value by value', async () => {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await clicca_riga(pagina, 'X= 0.100000');
+  const s = await spiegato(pagina, '0.100000');
+  verifica('0 0.1: a live region, shown', s.visibile && s.vivo === 'polite', JSON.stringify(s));
+  // x, the values, the lower end and the cell's width, as %f prints them.
+  for (const numero of ['0.100000', '1.800000', '-5.100000', '23.250000', '0.472500'])
+    verifica(`0 0.1: ${numero} told`, s.testo.includes(numero), s.testo);
+  const [f1, f2, f3] = s.funzioni;
+  verifica('0 0.1: f1 in cell 14, its quotient 14.603...', f1.cella === '14' && f1.dentro === 'true' && f1.testo.includes('= 14.603'), JSON.stringify(f1));
+  verifica('0 0.1: f2, the lower end itself, in cell 0', f2.cella === '0' && f2.dentro === 'true' && f2.testo.includes('= 0;'), JSON.stringify(f2));
+  verifica('0 0.1: f3, the upper end, one past the last cell', f3.cella === '60' && f3.dentro === 'false' &&
+    f3.testo.includes('= 60.00000') && f3.testo.includes('a destra') && f3.testo.includes('on the right'), JSON.stringify(f3));
+  senza_guasti('0 0.1 explained', pagina);
+  await pagina.close();
+});
+
+prova('a line that is not a chart row explains nothing', async () => {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await clicca_riga(pagina, 'X= 0.000000');
+  await spiegato(pagina, '0.000000');
+  await clicca_riga(pagina, 'Il min e il max');
+  await pagina.waitForFunction(() => document.getElementById('spiegazione').hidden);
+  verifica('the range line: no explanation', await pagina.isHidden('#spiegazione'), 'shown');
+  senza_guasti('a line that is not a chart row', pagina);
+  await pagina.close();
+});
+
+// Every chart row of each run, clicked: the cells told are the row drawn.
+for (const [programma, risposte] of [
+  ['ostrel', ['-1 1']],
+  ['ostrel', ['0.7 1']],
+  ['ostrel', ['-6 -6']],
+  ['vandry', ['0 0', '4 3', '8 0']],
+  ['vandry', ['0 0', '1 0', '3 1']],
+  ['vandry', ['1 0', '1 2', '3 0']],
+]) prova(`${programma} ${risposte.join(' ')}: every chart row explained as it is drawn`, async () => {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo + '?programma=' + programma);
+  await rispondi(pagina, programma, risposte);
+  const righe = await righe_del_grafico(pagina);
+  const diverse = [];
+  // From the last row up, as clicca_riga scrolls the terminal back.
+  for (const riga of [...righe].reverse()) {
+    await clicca_riga(pagina, 'X= ' + riga.x);
+    const s = await spiegato(pagina, riga.x);
+    if (s.funzioni.length !== 3 || disegnata(s.funzioni) !== riga.celle)
+      diverse.push(`X= ${riga.x}: drawn ${riga.celle}, told ${disegnata(s.funzioni)}`);
+    // A digit that a later one covers is said to be covered.
+    for (const f of s.funzioni)
+      if (f.dentro === 'true' && riga.celle[Number(f.cella)] !== f.funzione && !f.testo.includes('la copre'))
+        diverse.push(`X= ${riga.x}: f${f.funzione} covered, and not said so`);
+  }
+  verifica(`${programma} ${risposte.join(' ')}: ${righe.length} rows, each told as drawn`, righe.length > 0 && diverse.length === 0,
+    diverse.slice(0, 5).join('\n'));
+  senza_guasti(`${programma} ${risposte.join(' ')} explained`, pagina);
+  await pagina.close();
+});
+
+// A vertical side has no cell: at its own abscissa its value is undefined, elsewhere infinite.
+prova('vandry, a vertical side: no cell, NaN at its abscissa and infinite beside it', async () => {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await rispondi(pagina, 'vandry', ['1 0', '1 2', '3 0']);
+  await clicca_riga(pagina, 'X= 1.020000');
+  const accanto = (await spiegato(pagina, '1.020000')).funzioni[0];
+  await clicca_riga(pagina, 'X= 1.000000');
+  const sopra = (await spiegato(pagina, '1.000000')).funzioni[0];
+  verifica('a vertical side at its abscissa: NaN, no cell', sopra.cella === '' && sopra.dentro === 'false' &&
+    sopra.testo.includes('NaN') && sopra.testo.includes('non compare') && sopra.testo.includes('does not show'), JSON.stringify(sopra));
+  verifica('a vertical side beside it: infinite, no cell', accanto.cella === '' && accanto.dentro === 'false' &&
+    accanto.testo.includes('infinito') && accanto.testo.includes('infinite'), JSON.stringify(accanto));
+  senza_guasti('a vertical side explained', pagina);
+  await pagina.close();
+});
