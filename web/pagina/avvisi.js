@@ -2,16 +2,21 @@
 // script, which a browser runs from a file too, where it refuses a module, and which runs
 // before the module, since a module waits for the document.
 
-// The page's status, in Italian with English beside it: the one place that writes it, for
-// this script and for the page's module alike.
-window.scrivi_stato = (italiano, inglese) => {
-  const stato = document.getElementById('stato');
-  stato.replaceChildren(italiano + ' ');
+// A text of the page's in Italian with English beside it, appended to elemento: the one
+// place that writes the two, for this script and for the page's modules alike; and the
+// page's status, written so.
+window.in_due_lingue = (elemento, italiano, inglese) => {
+  elemento.append(italiano + ' ');
   const en = document.createElement('span');
   en.className = 'en';
   en.lang = 'en';
   en.textContent = inglese;
-  stato.append(en);
+  elemento.append(en);
+};
+window.scrivi_stato = (italiano, inglese) => {
+  const stato = document.getElementById('stato');
+  stato.replaceChildren();
+  window.in_due_lingue(stato, italiano, inglese);
 };
 
 // Opened from the disk, the page cannot start its programs: it says how to serve it.

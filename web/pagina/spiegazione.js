@@ -8,14 +8,8 @@ const LARGHEZZA = 60;
 // The names that each program gives the row's lower end and its cell's width.
 const NOMI = { ostrel: ['Ymin', 'intervallo'], vandry: ['Ymin', 'deltaY'] };
 
-function frase(elemento, italiano, inglese) {
-  elemento.append(italiano + ' ');
-  const en = document.createElement('span');
-  en.className = 'en';
-  en.lang = 'en';
-  en.textContent = inglese;
-  elemento.append(en);
-}
+// In Italian with English beside it, as the page writes every text of its own (avvisi.js).
+const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
 
 // What the quotient and the column of function f say of its digit, in both languages.
 function dove_cade(f, quoziente, colonna, coperta_da, copre) {
