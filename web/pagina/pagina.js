@@ -84,7 +84,7 @@ function nuovo_terminale() {
   // The name that a screen reader gives the terminal's input, in the page's language.
   terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData((dati) => corsa?.disciplina.battute(dati));
-  terminale.attachCustomKeyEventHandler(copia);
+  terminale.attachCustomKeyEventHandler((tasto) => segna_dal_tasto(tasto) && copia(tasto));
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
   // reader's view is on. A key's text, which xterm.js has taken at its keypress, may come
@@ -251,27 +251,47 @@ function chiedi_sorgente() {
 
 // A click or a tap on a line of the terminal marks, in the source, the lines of code that
 // printed it, and for a chart row explains it beside the terminal; a drag that selects text
-// marks nothing.
+// marks nothing. A second tap soon after the first, which the terminal takes for a double
+// click and so selects a word, is a tap all the same: it marks its own line.
 const spiegazione = document.getElementById('spiegazione');
+let premuto = null; // where the pointer went down
+scatola.addEventListener('pointerdown', (evento) => { premuto = [evento.clientX, evento.clientY]; }, true);
 scatola.addEventListener('click', (evento) => {
-  const questa = corsa;
   const schermo = scatola.querySelector('.xterm-screen');
-  if (!questa || !schermo || terminale.hasSelection())
+  const trascinato = premuto !== null && Math.hypot(evento.clientX - premuto[0], evento.clientY - premuto[1]) > 4;
+  if (!corsa || !schermo || trascinato)
     return;
   const dove = schermo.getBoundingClientRect();
   const fila = Math.floor((evento.clientY - dove.top) / (dove.height / terminale.rows));
   if (fila < 0 || fila >= terminale.rows)
     return;
-  // Once the terminal has taken in all that it was handed, which the count of lines follows.
+  segna_riga(() => terminale.buffer.active.viewportY + fila);
+});
+
+// F2 does the same for the line of the selection's start, or with none the cursor's.
+function segna_dal_tasto(tasto) {
+  if (tasto.key !== 'F2')
+    return true;
+  if (tasto.type === 'keydown' && corsa) {
+    segna_riga(() => terminale.getSelectionPosition()?.start.y ??
+      terminale.buffer.active.baseY + terminale.buffer.active.cursorY);
+  }
+  return false;
+}
+
+// Marks and explains the line that row fila() of the terminal's buffer shows, once the
+// terminal has taken in all that it was handed, which the count of lines follows.
+function segna_riga(fila) {
+  const questa = corsa;
   terminale.write('', () => {
     if (corsa !== questa)
       return;
-    const n = numero_di_riga(terminale.buffer.active.viewportY + fila, questa.origini);
+    const n = numero_di_riga(fila(), questa.origini);
     spiega(spiegazione, nome, questa.origini.spiegazione_di(n));
     const origini = questa.origini.di(n);
     sorgente?.then((m) => m.segna(origini), () => {});
   });
-});
+}
 
 // The line, counted from the run's first, that row i of the terminal's buffer shows: counted
 // back from the cursor's row, which shows the line being written, the last, one line for each

@@ -9,6 +9,8 @@ hljs.registerLanguage('cpp', cpp);
 
 const titolo = document.getElementById('file-sorgente');
 const codice = document.getElementById('codice-sorgente');
+const annuncio = document.getElementById('riga-segnata');
+const stretto = matchMedia('(max-width: 40em)');
 const scatola = codice.closest('.codice');
 const scelte = document.getElementById('file-sorgenti');
 let aperto = null; // the file shown, and the promise of its lines drawn
@@ -116,6 +118,16 @@ export async function segna(origini) {
     .map(([, riga]) => codice.children[riga - 1]).filter((riga) => riga !== undefined);
   for (const riga of segnate)
     riga.setAttribute('aria-current', 'true');
-  if (segnate.length > 0)
-    scatola.scrollTop = segnate[0].offsetTop - scatola.clientHeight / 3;
+  if (segnate.length === 0)
+    return;
+  // In its box a third of the way down, and the box itself in the window, but on a phone's
+  // narrow screen, where the code stands below the terminal: there the terminal stays in view
+  // to be tapped again.
+  scatola.scrollTop = segnate[0].offsetTop - scatola.clientHeight / 3;
+  if (!stretto.matches)
+    segnate[0].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  // A screen reader is told which line, and what it says.
+  const numero = segnate[0].dataset.numero;
+  const testo = segnate[0].textContent.trim();
+  annuncio.textContent = `Riga ${numero} di ${file}: ${testo} \u00b7 Line ${numero} of ${file}: ${testo}`;
 }

@@ -203,3 +203,75 @@ prova('a phone: a tap marks the line', async () => {
   await pagina.close();
 });
 
+
+// The marked line is brought into the window, not only into its box, at a laptop's sizes; a
+// screen reader is told which line it is and what it says.
+for (const [nome, opzioni] of [
+  ['1280×720', { viewport: { width: 1280, height: 720 } }],
+  ['1024×768', { viewport: { width: 1024, height: 768 } }],
+]) prova(`${nome}: the marked line in the window, and told`, async () => {
+  const pagina = await nuova(opzioni);
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await attendi_sorgente(pagina);
+  await clicca_riga(pagina, 'X= 0.100000');
+  await pagina.waitForTimeout(300);
+  const visto = await pagina.evaluate(() => {
+    const riga = document.querySelector('#codice-sorgente .riga[aria-current="true"]');
+    const r = riga?.getBoundingClientRect();
+    return { nella_finestra: !!r && r.top >= 0 && r.bottom <= window.innerHeight,
+      detto: document.getElementById('riga-segnata').textContent,
+      vivo: document.getElementById('riga-segnata').getAttribute('aria-live'), numero: riga?.dataset.numero };
+  });
+  const [riga] = righe_con('ostrel.cpp', ['disegna_riga(']);
+  verifica(`${nome}: the marked line in the window`, visto.nella_finestra, JSON.stringify(visto));
+  verifica(`${nome}: the marked line told`, visto.vivo === 'polite' && visto.detto.includes(`Riga ${riga} di ostrel.cpp`) &&
+    visto.detto.includes(`Line ${riga} of ostrel.cpp`) && visto.detto.includes('disegna_riga('), JSON.stringify(visto));
+  senza_guasti(`${nome}: the marked line`, pagina);
+  await pagina.close();
+});
+
+// F2 marks the line at the cursor, or at the selection's start, as a click does.
+prova('F2 marks the line at the cursor or the selection', async () => {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await attendi_sorgente(pagina);
+  await pagina.keyboard.press('F2');
+  const al_prompt = await segnate(pagina);
+  verifica('F2 at the prompt: the prompt', al_prompt.righe.join(' ') === righe_con('ostrel.cpp', ["stampa(\"\\n dammi l'intervallo"]).join(' '),
+    JSON.stringify(al_prompt));
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  // A drag over the row selects a part of it.
+  const dove = await pagina.evaluate(() => {
+    const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith('Il min e il max'));
+    const r = riga.getBoundingClientRect();
+    return { x: r.left, y: r.top + r.height / 2 };
+  });
+  await pagina.mouse.move(dove.x + 10, dove.y);
+  await pagina.mouse.down();
+  await pagina.mouse.move(dove.x + 150, dove.y, { steps: 5 });
+  await pagina.mouse.up();
+  await pagina.keyboard.press('F2');
+  const selezione = await segnate(pagina);
+  verifica('F2 over a selection: its line', selezione.righe.join(' ') === righe_con('ostrel.cpp', ['stampa("\\nIl min e il max']).join(' '),
+    JSON.stringify(selezione));
+  senza_guasti('F2', pagina);
+  await pagina.close();
+});
+
+// Quick taps on a phone, on neighbouring lines printed by other code: each marks its own.
+prova('a phone: quick taps each mark their own line', async () => {
+  const pagina = await nuova(TELEFONO);
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await attendi_sorgente(pagina);
+  await clicca_riga(pagina, ' intervallo considerato', { tocco: true });
+  await pagina.waitForTimeout(250);
+  await clicca_riga(pagina, '0.000000', { tocco: true });
+  const visto = await segnate(pagina);
+  const voluto = righe_con('ostrel.cpp', ['stampa("%f\\t", x)', 'stampa(" le tre funzioni']);
+  verifica('a phone: the second tap marks its line', visto.righe.join(' ') === voluto.join(' '), JSON.stringify(visto));
+  senza_guasti('a phone: quick taps', pagina);
+  await pagina.close();
+});
