@@ -56,6 +56,7 @@ const quale_esempio = document.getElementById('quale-esempio');
 for (const [titolo] of PROGRAMMI[nome].esempi)
   quale_esempio.append(new Option(titolo));
 const scatola = document.getElementById('terminale');
+const affiancati = matchMedia('(min-width: 80em)');
 
 // The terminal's rows and the lines it keeps beyond them: the lines whose calls are kept.
 const RIGHE = 32;
@@ -63,6 +64,8 @@ const TRATTENUTE = 5000;
 
 let terminale = null;
 let corsa = null; // the run on screen
+// Where Adatta has fitted the terminal to the screen: its font's size before, for going back.
+let dimensione_prima = null;
 
 // The status in both languages, as avvisi.js writes it; the note on status 255 where asked.
 function mostra_stato(italiano, inglese, spiegazione = false) {
@@ -76,7 +79,10 @@ function nuovo_terminale() {
   scatola.replaceChildren();
   // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
   // keeps its last lines only.
-  terminale = new Terminal({ cols: 100, rows: RIGHE, scrollback: TRATTENUTE, convertEol: true, screenReaderMode: true });
+  // Beside the code, from a laptop's width, a smaller font, so that the code keeps the room for
+  // its lines while a chart row shows whole.
+  terminale = new Terminal({ cols: 100, rows: RIGHE, scrollback: TRATTENUTE, convertEol: true, screenReaderMode: true,
+    fontSize: affiancati.matches ? 13 : 15 });
   terminale.open(scatola);
   // The programs print no escape sequence, and none can be typed; should a link (OSC 8) come
   // all the same, it is taken and not drawn, so that nothing on screen leads elsewhere.
@@ -85,6 +91,8 @@ function nuovo_terminale() {
   terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData((dati) => corsa?.disciplina.battute(dati));
   terminale.attachCustomKeyEventHandler((tasto) => segna_dal_tasto(tasto) && copia(tasto));
+  if (dimensione_prima !== null)
+    adatta_allo_schermo();
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
   // reader's view is on. A key's text, which xterm.js has taken at its keypress, may come
@@ -125,6 +133,26 @@ function copia_testo(testo) {
   area.remove();
   terminale.focus();
 }
+
+// Adatta fits the terminal's 100 columns to its box, with a smaller font, so that a phone
+// sees a chart row whole; a second press goes back.
+const adatta = document.getElementById('adatta');
+function adatta_allo_schermo() {
+  dimensione_prima ??= terminale.options.fontSize;
+  const largo = scatola.querySelector('.xterm-screen').getBoundingClientRect().width * terminale.options.fontSize / dimensione_prima;
+  const stile = getComputedStyle(scatola);
+  const spazio = scatola.clientWidth - parseFloat(stile.paddingLeft) - parseFloat(stile.paddingRight);
+  terminale.options.fontSize = Math.max(1, Math.floor(dimensione_prima * spazio / largo));
+}
+adatta.addEventListener('click', () => {
+  if (dimensione_prima === null) {
+    adatta_allo_schermo();
+  } else {
+    terminale.options.fontSize = dimensione_prima;
+    dimensione_prima = null;
+  }
+  adatta.setAttribute('aria-pressed', String(dimensione_prima !== null));
+});
 
 // On a phone's narrow screen the terminal is brought into view, when a run starts and when it
 // ends, and at the end its box goes back to its first column, where typing may have moved it.

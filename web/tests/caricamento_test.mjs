@@ -168,6 +168,27 @@ for (const larghezza of [1280, 1366, 1440, 1536]) prova(`${larghezza} px: the so
       document.documentElement.scrollWidth <= window.innerWidth;
   });
   verifica(`${larghezza} px: the source beside the terminal`, accanto, 'not beside it');
+  // Beside it, 72 characters of code a line at the least, after the lines' numbers, and the
+  // terminal's box wide enough for a chart row, 76 columns.
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  const misure = await pagina.evaluate(() => {
+    const codice = document.querySelector('.codice');
+    const riga = document.querySelector('#codice-sorgente .riga');
+    const numero = parseFloat(getComputedStyle(riga, '::before').width) + parseFloat(getComputedStyle(riga, '::before').paddingRight) +
+      parseFloat(getComputedStyle(riga, '::before').marginRight);
+    const saggio = document.createElement('span');
+    saggio.textContent = 'x'.repeat(100);
+    document.getElementById('codice-sorgente').append(saggio);
+    const carattere = saggio.getBoundingClientRect().width / 100;
+    saggio.remove();
+    const terminale = document.getElementById('terminale');
+    const stile = getComputedStyle(terminale);
+    const colonna = document.querySelector('.xterm-screen').getBoundingClientRect().width / 100;
+    return { codice: Math.floor((codice.clientWidth - numero) / carattere),
+      colonne: Math.floor((terminale.clientWidth - parseFloat(stile.paddingLeft) - parseFloat(stile.paddingRight)) / colonna) };
+  });
+  verifica(`${larghezza} px: 72 characters of code a line, and a chart row whole`, misure.codice >= 72 && misure.colonne >= 76,
+    JSON.stringify(misure));
   senza_guasti(`${larghezza} px`, pagina);
   await pagina.close();
 });

@@ -559,3 +559,32 @@ prova("Copia l'output: a long output whole", async () => {
   await pagina.close();
 });
 
+
+// On a phone, Adatta fits the terminal's width to the screen, so that a chart row shows
+// whole; a second press goes back to the box that scrolls sideways.
+prova('a phone: Adatta fits a chart row to the screen, and back', async () => {
+  const pagina = await nuova(TELEFONO);
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  const misura = () => pagina.evaluate(() => {
+    const scatola = document.getElementById('terminale');
+    const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith('X= 0.000000'));
+    const r = riga.querySelector('span:last-child')?.getBoundingClientRect() ?? riga.getBoundingClientRect();
+    const s = scatola.getBoundingClientRect();
+    return { scorre: scatola.scrollWidth > scatola.clientWidth + 1, intera: r.right <= s.right,
+      premuto: document.getElementById('adatta').getAttribute('aria-pressed') };
+  });
+  const prima = await misura();
+  await pagina.tap('#adatta');
+  await pagina.waitForTimeout(300);
+  const adattata = await misura();
+  await pagina.tap('#adatta');
+  await pagina.waitForTimeout(300);
+  const dopo = await misura();
+  verifica('a phone: the box scrolls sideways at first', prima.scorre && prima.premuto === 'false', JSON.stringify(prima));
+  verifica('a phone: Adatta shows a chart row whole', !adattata.scorre && adattata.intera && adattata.premuto === 'true',
+    JSON.stringify(adattata));
+  verifica('a phone: Adatta again goes back', dopo.scorre && dopo.premuto === 'false', JSON.stringify(dopo));
+  senza_guasti('a phone: Adatta', pagina);
+  await pagina.close();
+});
