@@ -50,6 +50,21 @@ export class Origini {
     return n === this.numero ? this.attuale : this.righe.get(n) ?? [];
   }
 
+  // The line, counted from the run's first, that row i of the terminal's buffer shows: counted
+  // back from the cursor's row, which shows the line being written, the last, one line for
+  // each row that starts one, as a row that a long line wraps into does not. None below the
+  // cursor.
+  riga_del_buffer(buffer, i) {
+    const cursore = buffer.baseY + buffer.cursorY;
+    if (i > cursore)
+      return -1;
+    let n = this.numero;
+    for (let k = cursore; k > i; k--)
+      if (!buffer.getLine(k).isWrapped)
+        n--;
+    return n;
+  }
+
   // What the line counted n was drawn from, where it is a chart row; null elsewhere.
   spiegazione_di(n) {
     return (n === this.numero ? this.spiegazione : this.spiegazioni.get(n)) ?? null;

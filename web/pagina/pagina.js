@@ -6,29 +6,14 @@ import { Terminal } from './xterm/xterm.esm.js';
 import { Corsa, FINE } from './corsa.js';
 import { leggi_indirizzo } from './indirizzo.js';
 import { spiega } from './spiegazione.js';
+import { Adatta } from './adatta.js';
+import { copia_testo } from './appunti.js';
+import { PROGRAMMI } from './esempi.js';
+import { codice_incorporato } from './incorpora.js';
 
 // From now on the page starts its own workers: anticipo.js, should it come this late, does not.
 window.funzioni_avviate = true;
 
-// The examples of each program, by name: the lines typed, one at each prompt.
-const PROGRAMMI = {
-  ostrel: {
-    esempi: [
-      ['Da 0 a 0.1 \u00b7 From 0 to 0.1', ['0 0.1']],
-      ['0.7 in memoria \u00b7 0.7 as stored', ['0.7 1']],
-      ['Nessuna ascissa \u00b7 No abscissa', ['1 0']],
-      ['La virgola: 0,5 \u00b7 The comma: 0,5', ['0,5 1']],
-    ],
-  },
-  vandry: {
-    esempi: [
-      ['Un triangolo \u00b7 A triangle', ['0 0', '4 3', '8 0']],
-      ['Punti coincidenti, stato 255 \u00b7 Coincident points, status 255', ['1 1', '2 2', '1 1']],
-      ['Un lato verticale \u00b7 A vertical side', ['1 0', '1 2', '3 0']],
-      ['La virgola: 0,5 \u00b7 The comma: 0,5', ['0,5 1']],
-    ],
-  },
-};
 // The name goes to the worker only once it is known to be one of the programs. The input of
 // a run to share (?ingresso=, and ?fine=1 where its input ended) is typed a line at each
 // prompt of the first run, as the example is.
@@ -64,8 +49,16 @@ const TRATTENUTE = 5000;
 
 let terminale = null;
 let corsa = null; // the run on screen
-// Where Adatta has fitted the terminal to the screen: its font's size before, for going back.
-let dimensione_prima = null;
+
+// Framed in another page, as a lesson frames a run, the page takes the focus only once the
+// reader has clicked or tapped into it: before that, Space and Page Down scroll the lesson.
+const incorniciata = window.top !== window.self;
+let toccata = false;
+document.addEventListener('pointerdown', () => { toccata = true; }, true);
+function metti_a_fuoco() {
+  if (!incorniciata || toccata)
+    terminale.focus();
+}
 
 // The status in both languages, as avvisi.js writes it; the note on status 255 where asked.
 function mostra_stato(italiano, inglese, spiegazione = false) {
@@ -91,8 +84,7 @@ function nuovo_terminale() {
   terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData((dati) => corsa?.disciplina.battute(dati));
   terminale.attachCustomKeyEventHandler((tasto) => segna_dal_tasto(tasto) && copia(tasto));
-  if (dimensione_prima !== null)
-    adatta_allo_schermo();
+  adatta.nuovo_terminale();
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
   // reader's view is on. A key's text, which xterm.js has taken at its keypress, may come
@@ -114,45 +106,13 @@ function copia(tasto) {
   if (!tasto.shiftKey && !terminale.hasSelection())
     return true;
   if (terminale.hasSelection())
-    copia_testo(terminale.getSelection());
+    copia_testo(terminale.getSelection(), metti_a_fuoco);
   return false;
 }
 
-// The clipboard's own interface where the page is a secure context (https, localhost), and
-// the older copy command elsewhere, as from a page served over plain http on a school network.
-function copia_testo(testo) {
-  if (navigator.clipboard) {
-    navigator.clipboard.writeText(testo).catch(() => {});
-    return;
-  }
-  const area = document.createElement('textarea');
-  area.value = testo;
-  document.body.append(area);
-  area.select();
-  document.execCommand('copy');
-  area.remove();
-  terminale.focus();
-}
 
-// Adatta fits the terminal's 100 columns to its box, with a smaller font, so that a phone
-// sees a chart row whole; a second press goes back.
-const adatta = document.getElementById('adatta');
-function adatta_allo_schermo() {
-  dimensione_prima ??= terminale.options.fontSize;
-  const largo = scatola.querySelector('.xterm-screen').getBoundingClientRect().width * terminale.options.fontSize / dimensione_prima;
-  const stile = getComputedStyle(scatola);
-  const spazio = scatola.clientWidth - parseFloat(stile.paddingLeft) - parseFloat(stile.paddingRight);
-  terminale.options.fontSize = Math.max(1, Math.floor(dimensione_prima * spazio / largo));
-}
-adatta.addEventListener('click', () => {
-  if (dimensione_prima === null) {
-    adatta_allo_schermo();
-  } else {
-    terminale.options.fontSize = dimensione_prima;
-    dimensione_prima = null;
-  }
-  adatta.setAttribute('aria-pressed', String(dimensione_prima !== null));
-});
+// Adatta fits the terminal to the screen (adatta.js).
+const adatta = new Adatta(document.getElementById('adatta'), scatola, () => terminale);
 
 // On a phone's narrow screen the terminal is brought into view, when a run starts and when it
 // ends, and at the end its box goes back to its first column, where typing may have moved it.
@@ -211,7 +171,7 @@ function avvia() {
   esempio.hidden = quale_esempio.hidden = true;
   ricomincia.hidden = true;
   copia_uscita.hidden = salva_uscita.hidden = true;
-  terminale.focus();
+  metti_a_fuoco();
   // What the early worker has said so far, once the page is as a new run has it.
   if (anticipo)
     for (const evento of anticipo.detti)
@@ -220,16 +180,16 @@ function avvia() {
 
 ferma.addEventListener('click', () => {
   corsa?.finisci('Fermato', 'Stopped');
-  terminale.focus();
+  metti_a_fuoco();
 });
 ricomincia.addEventListener('click', avvia);
 copia_uscita.addEventListener('click', async () => {
   const testo = corsa?.testo_uscita();
   if (testo)
-    copia_testo(await testo.text());
+    copia_testo(await testo.text(), metti_a_fuoco);
   else if (corsa)
     troppo_lunga();
-  terminale.focus();
+  metti_a_fuoco();
 });
 salva_uscita.addEventListener('click', () => {
   const testo = corsa?.testo_uscita();
@@ -250,7 +210,18 @@ salva_uscita.addEventListener('click', () => {
 // soon, would type the lines again at prompts that the first press's lines are meant for.
 esempio.addEventListener('click', () => {
   corsa?.esempio(PROGRAMMI[nome].esempi[quale_esempio.selectedIndex][1]);
-  terminale.focus();
+  metti_a_fuoco();
+});
+
+// Incorpora: the code of a frame that shows the run on screen, its input and all, as wide and
+// as high as the page needs to show the terminal whole; shown, and copied.
+document.getElementById('incorpora').addEventListener('click', () => {
+  const riquadro = scatola.getBoundingClientRect();
+  const codice = codice_incorporato(new URL(collegamento.getAttribute('href'), location.href).href, nome,
+    riquadro.width + 48, riquadro.height + 320);
+  document.getElementById('codice-incorporato').textContent = codice;
+  document.getElementById('incorporato').hidden = false;
+  copia_testo(codice, metti_a_fuoco);
 });
 
 // For the page's tests: every line the terminal holds, as text.
@@ -314,26 +285,11 @@ function segna_riga(fila) {
   terminale.write('', () => {
     if (corsa !== questa)
       return;
-    const n = numero_di_riga(fila(), questa.origini);
+    const n = questa.origini.riga_del_buffer(terminale.buffer.active, fila());
     spiega(spiegazione, nome, questa.origini.spiegazione_di(n));
     const origini = questa.origini.di(n);
     sorgente?.then((m) => m.segna(origini), () => {});
   });
-}
-
-// The line, counted from the run's first, that row i of the terminal's buffer shows: counted
-// back from the cursor's row, which shows the line being written, the last, one line for each
-// row that starts one, as a row that a long line wraps into does not. None below the cursor.
-function numero_di_riga(i, origini) {
-  const buffer = terminale.buffer.active;
-  const cursore = buffer.baseY + buffer.cursorY;
-  if (i > cursore)
-    return -1;
-  let n = origini.numero;
-  for (let k = cursore; k > i; k--)
-    if (!buffer.getLine(k).isWrapped)
-      n--;
-  return n;
 }
 
 avvia();

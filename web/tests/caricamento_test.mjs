@@ -1,7 +1,9 @@
 // The page as it loads and fails: the name in its address, opened as a file, slow or missing
 // files, a slow line, the worker's own check of the name it is given, accessibility, and the
 // layout at a laptop's widths.
+import http from 'node:http';
 import path from 'node:path';
+import { after } from 'node:test';
 import {
   attendi_prompt, attendi_sorgente, attendi_stato, browser, indirizzo, nuova, prova, rispondi,
   senza_guasti, sito, verifica, violazioni,
@@ -193,3 +195,58 @@ for (const larghezza of [1280, 1366, 1440, 1536]) prova(`${larghezza} px: the so
   await pagina.close();
 });
 
+
+// Framed in a lesson page of another origin, with Incorpora's code: the page takes no focus
+// until the reader clicks into it, so Space and Page Down scroll the lesson and type nothing;
+// a click into the terminal, and the run goes as anywhere.
+prova('framed in a lesson: the focus only once clicked, and the code to embed', async () => {
+  const pagina = await nuova({ viewport: { width: 1280, height: 800 } });
+  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('0 0.1\n'));
+  await attendi_stato(pagina, 'stato di uscita');
+  await pagina.click('#incorpora');
+  const codice = await pagina.textContent('#codice-incorporato');
+  const copiato = await pagina.evaluate(() => navigator.clipboard.readText());
+  const voluto = new URL(await pagina.getAttribute('#collegamento', 'href'), indirizzo).href.replace(/&/g, '&amp;');
+  verifica('Incorpora: the frame of the run, shown and copied', codice === copiato &&
+    codice.startsWith(`<iframe src="${voluto}" width="`) && codice.endsWith(' title="ostrel \u00b7 Funzioni"></iframe>'), codice);
+  await pagina.close();
+
+  // The lesson, on another origin: a server of its own on another port, its page the frame
+  // of a run with no input between long paragraphs.
+  const testo = '<p>' + 'Una lezione sulle rette. '.repeat(40) + '</p>';
+  const cornice_vuota = codice.replace(/programma=ostrel&amp;ingresso=[^"]*/, 'programma=ostrel');
+  const corpo = `<!DOCTYPE html><html><body>${testo}${cornice_vuota}${testo.repeat(12)}</body></html>`;
+  const server_lezione = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
+  await new Promise((fatto) => server_lezione.listen(0, '127.0.0.1', fatto));
+  after(() => server_lezione.close());
+  const altra = await nuova({ viewport: { width: 1280, height: 800 } });
+  await altra.goto(`http://127.0.0.1:${server_lezione.address().port}/lezione.html`);
+  const riquadro = altra.frameLocator('iframe');
+  const cornice = altra.frames().find((f) => f !== altra.mainFrame());
+  await cornice.waitForFunction(() => window.funzioni?.testo().includes('dammi'));
+  await altra.waitForTimeout(500);
+  const fuoco = await altra.evaluate(() => document.activeElement.tagName);
+  await altra.keyboard.press('Space');
+  await altra.waitForTimeout(1000);
+  const dopo_spazio = await altra.evaluate(() => window.scrollY);
+  await altra.keyboard.press('PageDown');
+  await altra.waitForTimeout(1000);
+  const dopo_pagina = await altra.evaluate(() => window.scrollY);
+  const nel_terminale = await cornice.evaluate(() => window.funzioni.testo());
+  verifica('framed: no focus taken at load', fuoco !== 'IFRAME', fuoco);
+  verifica('framed: Space and Page Down scroll the lesson', dopo_spazio > 0 && dopo_pagina > dopo_spazio,
+    `${dopo_spazio}, ${dopo_pagina}`);
+  verifica('framed: nothing typed into the program', !/float\s+\S/.test(nel_terminale), nel_terminale.slice(0, 200));
+  await cornice.evaluate(() => document.querySelector('.xterm-screen').scrollIntoView({ block: 'center' }));
+  await altra.waitForTimeout(500);
+  // The terminal's cursor blinks, which Playwright takes for an element never still.
+  await riquadro.locator('.xterm-screen').click({ force: true });
+  await altra.keyboard.type('0 0.1', { delay: 10 });
+  await altra.keyboard.press('Enter');
+  await cornice.waitForFunction(() => document.getElementById('stato').textContent.includes('stato di uscita 0'));
+  verifica('framed: a click into the terminal, and the run goes', (await cornice.evaluate(() => window.funzioni.testo())).includes('FINE DEL GRAFICO'),
+    'no chart');
+  senza_guasti('framed in a lesson', altra);
+  await altra.close();
+});

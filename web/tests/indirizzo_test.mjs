@@ -85,3 +85,11 @@ test('indirizzo_di: the address of a run reads back as that run', () => {
     assert.deepEqual(letto, { chiesto: nome, nome, righe, fine }, JSON.stringify([nome, inviato, fine]));
   }
 });
+
+test('codice_incorporato: a frame of the run, every part written as an attribute', async () => {
+  const { codice_incorporato } = await import('../pagina/incorpora.js');
+  assert.equal(codice_incorporato('http://h/?programma=ostrel&ingresso=0+0.1%0A', 'ostrel', 700.2, 900),
+    '<iframe src="http://h/?programma=ostrel&amp;ingresso=0+0.1%0A" width="701" height="900" title="ostrel \u00b7 Funzioni"></iframe>');
+  assert.equal(codice_incorporato('http://h/?a="<b>"', '"x"', 1, 1),
+    '<iframe src="http://h/?a=&quot;&lt;b>&quot;" width="1" height="1" title="&quot;x&quot; \u00b7 Funzioni"></iframe>');
+});
