@@ -12,12 +12,13 @@
 import { Disciplina } from './disciplina.js';
 import { indirizzo_di } from './indirizzo.js';
 import { Origini } from './origini.js';
+import { Passi } from './passi.js';
 
 // Output is handed to the terminal a piece at a time, each once the one before is drawn, so
 // that Stop leaves at most one piece to draw.
 const PEZZO = 4096;
 // The program's standard output is kept for copying up to this size; a longer one is not.
-export const TENUTA = 16 << 20;
+const TENUTA = 16 << 20;
 // The end of the input, where a run's lines to type have it.
 export const FINE = Symbol('fine');
 
@@ -25,9 +26,10 @@ const codifica = new TextEncoder();
 
 export class Corsa {
   // nome: the program; lavoratore: its worker, new or started early; terminale: a terminal
-  // of the run's own, keeping tenute lines; vista: what the page shows of the run, with
+  // of the run's own, keeping tenute lines; passi: how many calls, at least, to keep to step
+  // through; vista: what the page shows of the run, with
   // stato(it, en, spiegazione), pronta(), attende(), finita(), collegamento(address).
-  constructor({ nome, lavoratore, terminale, tenute, vista }) {
+  constructor({ nome, lavoratore, terminale, tenute, passi, vista }) {
     this.nome = nome;
     this.lavoratore = lavoratore;
     this.terminale = terminale;
@@ -42,6 +44,7 @@ export class Corsa {
     this.uscita = []; // standard output as written, while it fits in TENUTA; null past it
     this.tenuti = 0;
     this.origini = new Origini(tenute); // the calls that printed each line on the terminal
+    this.passi = new Passi(passi); // the calls in order, to step through
     this.disciplina = new Disciplina({
       eco: (testo) => this.eco(testo),
       invia: (testo) => this.invia(testo),
@@ -151,10 +154,13 @@ export class Corsa {
       return;
     switch (record.tipo) {
     case 'byte':
-      if (record.origini)
+      if (record.origini) {
         this.origini.uscita(record.byte, record.origini);
-      else
+        this.passi.uscita(record.byte, record.origini);
+      } else {
         this.origini.altro(record.byte);
+        this.passi.altro(record.byte);
+      }
       this.terminale.write(record.byte, () => {
         if (this.finita)
           return;
@@ -187,6 +193,7 @@ export class Corsa {
   // Text given to the program as it stands.
   invia(testo) {
     this.inviato += testo;
+    this.passi.altro(testo);
     this.aggiorna_collegamento();
     this.manda({ tipo: 'riga', byte: codifica.encode(testo) });
   }

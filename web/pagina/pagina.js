@@ -1,15 +1,15 @@
 // The page: a terminal in which one program runs, ostrel unless the address asks for vandry,
 // with its buttons and the source beside it. A run (corsa.js) owns its worker, its terminal
 // and its line discipline (disciplina.js), so that what an earlier run still has queued or in
-// flight can act on nothing after it; the address's rules are in indirizzo.js.
+// flight can act on nothing after it; the address's rules are in indirizzo.js. What no first
+// prompt needs, a chart row's explanation, the step through a run, the code to embed and the
+// source, comes once asked for.
 import { Terminal } from './xterm/xterm.esm.js';
 import { Corsa, FINE } from './corsa.js';
 import { leggi_indirizzo } from './indirizzo.js';
-import { spiega } from './spiegazione.js';
 import { Adatta } from './adatta.js';
-import { copia_testo } from './appunti.js';
+import { copia_selezione, copia_testo, salva_file } from './appunti.js';
 import { PROGRAMMI } from './esempi.js';
-import { codice_incorporato } from './incorpora.js';
 
 // From now on the page starts its own workers: anticipo.js, should it come this late, does not.
 window.funzioni_avviate = true;
@@ -68,7 +68,7 @@ function mostra_stato(italiano, inglese, spiegazione = false) {
 
 function nuovo_terminale() {
   if (terminale) terminale.dispose();
-  spiega(document.getElementById('spiegazione'), nome, null);
+  spiega_riga(null);
   scatola.replaceChildren();
   // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
   // keeps its last lines only.
@@ -83,7 +83,8 @@ function nuovo_terminale() {
   // The name that a screen reader gives the terminal's input, in the page's language.
   terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData((dati) => corsa?.disciplina.battute(dati));
-  terminale.attachCustomKeyEventHandler((tasto) => segna_dal_tasto(tasto) && copia(tasto));
+  terminale.attachCustomKeyEventHandler((tasto) => segna_dal_tasto(tasto) && (ripercorri?.tasto(tasto) ?? true) &&
+    copia_selezione(tasto, terminale, metti_a_fuoco));
   adatta.nuovo_terminale();
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
@@ -98,18 +99,6 @@ function nuovo_terminale() {
   });
   return terminale;
 }
-
-// Ctrl+Shift+C, and Ctrl+C over a selection, copy it; the keys go no further.
-function copia(tasto) {
-  if (tasto.type !== 'keydown' || !tasto.ctrlKey || tasto.key.toLowerCase() !== 'c')
-    return true;
-  if (!tasto.shiftKey && !terminale.hasSelection())
-    return true;
-  if (terminale.hasSelection())
-    copia_testo(terminale.getSelection(), metti_a_fuoco);
-  return false;
-}
-
 
 // Adatta fits the terminal to the screen (adatta.js).
 const adatta = new Adatta(document.getElementById('adatta'), scatola, () => terminale);
@@ -139,6 +128,7 @@ const vista = {
     esempio.hidden = quale_esempio.hidden = true;
     ricomincia.hidden = false;
     copia_uscita.hidden = salva_uscita.hidden = false;
+    ripercorribile(corsa);
     in_vista();
     chiedi_sorgente();
   },
@@ -147,11 +137,6 @@ const vista = {
   },
 };
 
-function troppo_lunga() {
-  mostra_stato('L\'output \u00e8 troppo lungo da copiare o da salvare (pi\u00f9 di 16 MiB)',
-    'The output is too long to copy or to save (more than 16 MiB)');
-}
-
 function avvia() {
   corsa?.finisci('', '');
   // The worker that anticipo.js started for this program, the first time, with what it has
@@ -159,7 +144,10 @@ function avvia() {
   const anticipo = window.anticipo?.nome === nome ? window.anticipo : null;
   window.anticipo = null;
   const lavoratore = anticipo ? anticipo.lavoratore : new Worker('lavoratore.js');
-  corsa = new Corsa({ nome, lavoratore, terminale: nuovo_terminale(), tenute: RIGHE + TRATTENUTE, vista });
+  // The calls of every line the terminal keeps, a table's line having two, to step through.
+  corsa = new Corsa({ nome, lavoratore, terminale: nuovo_terminale(), tenute: RIGHE + TRATTENUTE,
+    passi: 2 * (RIGHE + TRATTENUTE), vista });
+  ripercorri?.azzera();
   if (da_condividere) {
     corsa.battere(condiviso_finito ? [...condiviso, FINE] : condiviso);
     da_condividere = false;
@@ -183,28 +171,25 @@ ferma.addEventListener('click', () => {
   metti_a_fuoco();
 });
 ricomincia.addEventListener('click', avvia);
-copia_uscita.addEventListener('click', async () => {
+// The output as the run kept it; none, and said so, where it was too long to keep.
+function uscita_tenuta() {
   const testo = corsa?.testo_uscita();
+  if (!testo && corsa) {
+    mostra_stato('L\'output \u00e8 troppo lungo da copiare o da salvare (pi\u00f9 di 16 MiB)',
+      'The output is too long to copy or to save (more than 16 MiB)');
+  }
+  return testo;
+}
+copia_uscita.addEventListener('click', async () => {
+  const testo = uscita_tenuta();
   if (testo)
     copia_testo(await testo.text(), metti_a_fuoco);
-  else if (corsa)
-    troppo_lunga();
   metti_a_fuoco();
 });
 salva_uscita.addEventListener('click', () => {
-  const testo = corsa?.testo_uscita();
-  if (!testo) {
-    if (corsa)
-      troppo_lunga();
-    return;
-  }
-  const scarica = document.createElement('a');
-  scarica.href = URL.createObjectURL(testo);
-  scarica.download = nome + '.txt';
-  document.body.append(scarica);
-  scarica.click();
-  scarica.remove();
-  setTimeout(() => URL.revokeObjectURL(scarica.href), 60000);
+  const testo = uscita_tenuta();
+  if (testo)
+    salva_file(testo, nome + '.txt');
 });
 // The example, a line at each prompt, as if typed there; once a run: a second press, however
 // soon, would type the lines again at prompts that the first press's lines are meant for.
@@ -215,8 +200,9 @@ esempio.addEventListener('click', () => {
 
 // Incorpora: the code of a frame that shows the run on screen, its input and all, as wide and
 // as high as the page needs to show the terminal whole; shown, and copied.
-document.getElementById('incorpora').addEventListener('click', () => {
+document.getElementById('incorpora').addEventListener('click', async () => {
   const riquadro = scatola.getBoundingClientRect();
+  const { codice_incorporato } = await import('./incorpora.js');
   const codice = codice_incorporato(new URL(collegamento.getAttribute('href'), location.href).href, nome,
     riquadro.width + 48, riquadro.height + 320);
   document.getElementById('codice-incorporato').textContent = codice;
@@ -252,7 +238,6 @@ function chiedi_sorgente() {
 // printed it, and for a chart row explains it beside the terminal; a drag that selects text
 // marks nothing. A second tap soon after the first, which the terminal takes for a double
 // click and so selects a word, is a tap all the same: it marks its own line.
-const spiegazione = document.getElementById('spiegazione');
 let premuto = null; // where the pointer went down
 scatola.addEventListener('pointerdown', (evento) => { premuto = [evento.clientX, evento.clientY]; }, true);
 scatola.addEventListener('click', (evento) => {
@@ -266,6 +251,31 @@ scatola.addEventListener('click', (evento) => {
     return;
   segna_riga(() => terminale.buffer.active.viewportY + fila);
 });
+
+// Once a run has ended, a step through it (ripercorri.js), for as long as it is on screen.
+let ripercorri = null;
+function ripercorribile(questa) {
+  import('./ripercorri.js').then(({ Ripercorri }) => {
+    ripercorri ??= new Ripercorri({
+      pulsanti: [document.getElementById('indietro'), document.getElementById('avanti')],
+      sezione: document.getElementById('passo'), spiega: spiega_riga,
+      segna: (origini) => sorgente?.then((m) => m.segna(origini), () => {}),
+    });
+    if (corsa === questa)
+      ripercorri.pronti(questa.passi);
+  });
+}
+
+// A chart row explained beside the terminal (spiegazione.js), or with none no explanation; the
+// last asked wins over one whose module still loads.
+const spiegazione = document.getElementById('spiegazione');
+let spiegate = 0;
+function spiega_riga(testo) {
+  const questa = ++spiegate;
+  spiegazione.hidden = testo === null || spiegazione.hidden;
+  if (testo !== null)
+    import('./spiegazione.js').then((m) => questa === spiegate && m.spiega(spiegazione, nome, testo));
+}
 
 // F2 does the same for the line of the selection's start, or with none the cursor's.
 function segna_dal_tasto(tasto) {
@@ -286,7 +296,7 @@ function segna_riga(fila) {
     if (corsa !== questa)
       return;
     const n = questa.origini.riga_del_buffer(terminale.buffer.active, fila());
-    spiega(spiegazione, nome, questa.origini.spiegazione_di(n));
+    spiega_riga(questa.origini.spiegazione_di(n));
     const origini = questa.origini.di(n);
     sorgente?.then((m) => m.segna(origini), () => {});
   });

@@ -6,6 +6,11 @@ import hljs from './hljs/core.js';
 import cpp from './hljs/cpp.js';
 
 hljs.registerLanguage('cpp', cpp);
+// The colours' style comes with the code, as no first prompt needs it.
+const stile = document.createElement('link');
+stile.rel = 'stylesheet';
+stile.href = 'hljs/a11y-light.css';
+document.head.append(stile);
 
 const titolo = document.getElementById('file-sorgente');
 const codice = document.getElementById('codice-sorgente');

@@ -12,6 +12,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 export const [sito, nativi, schermata] = process.argv.slice(2);
@@ -21,8 +22,12 @@ export const radice = path.resolve(path.dirname(new URL(import.meta.url).pathnam
 const TIPI = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8' };
 // Room for an address as long as a browser sends, as a run shared with a long input has.
+// Under /gz/ the same site, compressed with gzip, as a static host serves it.
 const server = http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, risposta) => {
-  const nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
+  let nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
+  const compresso = nome.startsWith('/gz/');
+  if (compresso)
+    nome = nome.slice('/gz'.length);
   const file = path.join(path.resolve(sito), nome === '/' ? 'index.html' : path.normalize(nome));
   if (!file.startsWith(path.resolve(sito)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
     risposta.writeHead(404).end();
@@ -30,8 +35,9 @@ const server = http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, rispost
   }
   // Every page served under a strict policy, as a careful server sends it: no inline script.
   risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream',
-    'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'" });
-  fs.createReadStream(file).pipe(risposta);
+    'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'", ...(compresso ? { 'Content-Encoding': 'gzip' } : {}) });
+  const leggi = fs.createReadStream(file);
+  (compresso ? leggi.pipe(zlib.createGzip()) : leggi).pipe(risposta);
 });
 export let indirizzo = null;
 

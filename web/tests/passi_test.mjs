@@ -1,0 +1,170 @@
+// A run stepped through once it has ended: Avanti and Indietro, and → and ← at the terminal,
+// go through the calls that printed, in the program's order, each step marking the call's
+// line of code, saying what it printed, showing the output up to it and no further, and
+// explaining a chart row.
+//   node web/tests/passi_test.mjs SITO NATIVI
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  attendi_sorgente, clic, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, verifica,
+} from './banco.mjs';
+
+const sorgente = (nome) => fs.readFileSync(path.join(radice, 'samples', '7-function', nome), 'utf8').split('\n');
+// The number of the one line of the source that holds a text.
+function riga_con(righe, testo) {
+  const trovate = righe.flatMap((r, i) => (r.includes(testo) ? [i + 1] : []));
+  if (trovate.length !== 1)
+    throw new Error(`${testo}: ${trovate.length} lines`);
+  return trovate[0];
+}
+const nativo = (programma, ingresso) => spawnSync(path.join(nativi, programma), { input: ingresso }).stdout.toString();
+
+// What the page shows of the step on screen.
+async function passo(pagina) {
+  return pagina.evaluate(() => ({
+    titolo: document.getElementById('passo-titolo').textContent,
+    inizio: document.getElementById('passo-inizio').hidden ? null : document.getElementById('passo-inizio').textContent,
+    stampato: document.querySelector('#passo-chiamata code')?.textContent,
+    uscita: document.getElementById('passo-uscita').innerText,
+    attuale: document.querySelector('#passo-uscita .attuale')?.textContent,
+    segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)),
+    file: document.getElementById('file-sorgente').textContent,
+    spiegata: document.getElementById('spiegazione').hidden ? null : document.querySelector('#spiegazione h3').textContent,
+  }));
+}
+
+// The step after a press, once its line of code is marked.
+async function premi(pagina, come) {
+  const prima = await pagina.evaluate(() => document.getElementById('passo-titolo').textContent);
+  await come();
+  // Past either end the step stays where it is.
+  await pagina.waitForFunction((t) => document.getElementById('passo-titolo').textContent !== t, prima,
+    { timeout: 2000 }).catch(() => {});
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga[aria-current="true"]') !== null);
+  return passo(pagina);
+}
+
+const letterale = (t) => '"' + t.replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\n').replace(/\t/g, '\\t') + '"';
+
+prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
+  const codice = sorgente('ostrel.cpp');
+  const [P, R, X, T, M, D, C] = ['stampa("\\n dammi', 'stampa("\\n intervallo', 'stampa("%f\\t", x)',
+    'stampa(" le tre funzioni', 'stampa("\\nIl min', 'disegna_riga(', 'chiudi_grafico('].map((t) => riga_con(codice, t));
+  // The calls in the program's order, and what the table's calls print, worked out by hand:
+  // f1(0.1) = 1.8, f2(0.1) = -5.1, f3(0.1) = 23.25 once stored as floats.
+  const righe = [P, R, X, T, X, T, M, D, D, C];
+  const testi = ['\n ' + PROMPT.ostrel[0], '\n intervallo considerato  0.000000  0.100000\n',
+    '0.000000\t', ' le tre funzioni =  4.000000\t-5.000000\t22.000000\n',
+    '0.100000\t', ' le tre funzioni =  1.800000\t-5.100000\t23.250000\n',
+    '\nIl min e il max sono   -5.100000  23.250000\n'];
+  const uscita = nativo('ostrel', '0 0.1\n');
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo);
+  verifica('no step while the run goes on', await pagina.isHidden('#avanti') && await pagina.isHidden('#indietro'), 'shown');
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await attendi_sorgente(pagina);
+  verifica('after the run, Indietro and Avanti', await pagina.isVisible('#avanti') && await pagina.isVisible('#indietro'), 'hidden');
+
+  const avanti = [];
+  for (let k = 0; k < righe.length + 1; k++)
+    avanti.push(await premi(pagina, () => clic(pagina, 'avanti')));
+  verifica('forward: the lines marked in order, the last kept past the end',
+    JSON.stringify(avanti.map((p) => p.segnate)) === JSON.stringify([...righe, C].map((r) => [r])),
+    JSON.stringify(avanti.map((p) => p.segnate)));
+  verifica('forward: all in ostrel.cpp', avanti.every((p) => p.file === 'ostrel.cpp'), avanti.map((p) => p.file).join());
+  verifica('forward: counted', avanti.every((p, k) => p.titolo.includes(`Chiamata ${Math.min(k, 9) + 1} di 10`)),
+    avanti.map((p) => p.titolo).join(' | '));
+  // What each call printed, in order, is the program's output, split where each call starts.
+  const stampati = avanti.slice(0, 10).map((p) => p.attuale);
+  verifica('forward: the calls\' output together is the native output', stampati.join('') === uscita, JSON.stringify(stampati));
+  verifica('forward: the table\'s calls print their values', JSON.stringify(stampati.slice(0, 7)) === JSON.stringify(testi),
+    JSON.stringify(stampati.slice(0, 7)));
+  verifica('forward: each call\'s output told as its literal', avanti.every((p) => p.stampato === letterale(p.attuale)),
+    JSON.stringify(avanti.map((p) => p.stampato)));
+  // Up to the call and no further, the line typed after the prompt.
+  const fino_a = (k) => stampati[0] + (k > 0 ? '0 0.1\n' + stampati.slice(1, k + 1).join('') : '');
+  const diverse = avanti.slice(0, 10).flatMap((p, k) => (p.uscita === fino_a(k) ? [] : [`${k + 1}: ${JSON.stringify(p.uscita)}`]));
+  verifica('forward: the output up to the call, no further', diverse.length === 0, diverse.join('\n'));
+  verifica('forward: a chart row explained, other calls not',
+    JSON.stringify(avanti.map((p) => p.spiegata?.match(/X= \S+/)[0] ?? null)) ===
+    JSON.stringify([null, null, null, null, null, null, null, 'X= 0.000000', 'X= 0.100000', null, null]),
+    JSON.stringify(avanti.map((p) => p.spiegata)));
+  verifica('forward: nothing said of calls let go', avanti.every((p) => p.inizio === null), avanti[0].inizio);
+
+  // Back with ← at the terminal, to the first call and one press past it.
+  await pagina.locator('.xterm-screen').click();
+  const indietro = [];
+  for (let k = 0; k < righe.length; k++)
+    indietro.push(await premi(pagina, () => pagina.keyboard.press('ArrowLeft')));
+  verifica('back with ←: the lines marked in reverse order',
+    JSON.stringify(indietro.map((p) => p.segnate)) === JSON.stringify([...righe.slice(0, 9).reverse(), P].map((r) => [r])),
+    JSON.stringify(indietro.map((p) => p.segnate)));
+  verifica('back: the output up to the call again', indietro[8].uscita === fino_a(0) && indietro[0].uscita === fino_a(8),
+    JSON.stringify([indietro[8].uscita, indietro[0].uscita]));
+  const di_nuovo = await premi(pagina, () => pagina.keyboard.press('ArrowRight'));
+  verifica('→ at the terminal steps forward', di_nuovo.segnate[0] === R, JSON.stringify(di_nuovo.segnate));
+  verifica('the terminal took no key as typed', (await pagina.evaluate(() => window.funzioni.testo())).includes('FINE') &&
+    !(await pagina.evaluate(() => window.funzioni.testo())).includes('[D'), 'typed');
+  senza_guasti('0 0.1 stepped through', pagina);
+
+  // A new run has nothing to step through until it ends.
+  await clic(pagina, 'ricomincia');
+  await pagina.waitForFunction(() => document.getElementById('avanti').hidden && document.getElementById('passo').hidden);
+  verifica('Ricomincia: no step', true, '');
+  await pagina.close();
+});
+
+// vandry's calls, its prompts among them, and the line typed after each.
+prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
+  const codice = sorgente('vandry.cpp');
+  const [P1, P2, P3, B, D, V, R, C] = ['punto 1 X1', 'punto 2 X2', 'punto 3 X3', 'stampa("\\n minX', 'stampa("\\n deltaX',
+    'stampa("\\n %f  %f %f  %f ", x', 'disegna_riga(', 'chiudi_grafico('].map((t) => riga_con(codice, t));
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await rispondi(pagina, 'vandry', ['0 0', '4 3', '8 0']);
+  await attendi_sorgente(pagina);
+  const passi = [];
+  let p = null;
+  do {
+    p = await premi(pagina, () => clic(pagina, 'avanti'));
+    passi.push(p);
+  } while (!p.titolo.match(/Chiamata (\d+) di \1\b/) && passi.length < 400);
+  const uscita = nativo('vandry', '0 0\n4 3\n8 0\n');
+  // The table's rows, and the chart's, as many as the native run prints.
+  const tabella = uscita.split('\n').filter((r) => /^ -?\d+\.\d{6}  /.test(r)).length;
+  const grafico = uscita.split('\n').filter((r) => r.startsWith('X= ')).length;
+  const attese = [P1, P2, P3, B, D, ...Array(tabella).fill(V), ...Array(grafico).fill(R), C];
+  verifica(`vandry: ${attese.length} calls marked in order`, JSON.stringify(passi.map((q) => q.segnate[0])) === JSON.stringify(attese),
+    JSON.stringify(passi.map((q) => q.segnate[0])));
+  verifica('vandry: the calls\' output together is the native output', passi.map((q) => q.attuale).join('') === uscita, '');
+  const ultimo = passi[passi.length - 1].uscita;
+  verifica('vandry: at the end, the whole run with the lines typed', ultimo ===
+    uscita.replace(PROMPT.vandry[0], '$&0 0\n').replace(PROMPT.vandry[1], '$&4 3\n').replace(PROMPT.vandry[2], '$&8 0\n'),
+    JSON.stringify(ultimo.slice(0, 300)));
+  senza_guasti('vandry stepped through', pagina);
+  await pagina.close();
+});
+
+// A run longer than the calls kept: the steps start at the first kept, and say so.
+prova('a long run stepped through from the calls kept, which it says', async () => {
+  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 1000']);
+  await attendi_sorgente(pagina);
+  // 10,001 rows: two calls each in the table, one in the chart; and the prompt, the range,
+  // the min and max and the chart's end.
+  const tutte = 3 * 10001 + 4;
+  const fine = await premi(pagina, () => clic(pagina, 'indietro'));
+  verifica('back from none: the last call, chiudi_grafico', fine.titolo.includes(`Chiamata ${tutte} di ${tutte}`) &&
+    fine.segnate[0] === riga_con(sorgente('ostrel.cpp'), 'chiudi_grafico('), fine.titolo + ' ' + fine.segnate);
+  const [, da] = fine.inizio?.match(/si parte dalla (\d+)/) ?? [];
+  verifica('where the steps start, said in both languages', da !== undefined && Number(da) > 1 &&
+    fine.inizio.includes(`start at call ${da}`), fine.inizio);
+  const tenute = await pagina.evaluate(() => document.querySelectorAll('#passo-uscita > span').length);
+  verifica('the calls kept are those after it', Number(da) + tenute - 1 === tutte, `${da} + ${tenute}`);
+  verifica('the output shown ends with the last call\'s', fine.attuale === '\n FINE DEL GRAFICO\n\n\n' &&
+    fine.uscita.endsWith(fine.attuale), JSON.stringify(fine.uscita.slice(-80)));
+  senza_guasti('a long run stepped through', pagina);
+  await pagina.close();
+});
