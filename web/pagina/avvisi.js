@@ -1,6 +1,6 @@
 // What the page says before its own module runs, and where that module cannot run: a classic
 // script, which a browser runs from a file too, where it refuses a module, and which runs
-// before the module, since a module waits for the document.
+// before the module, both waiting for the document, this one first in it.
 
 // A text of the page's in Italian with English beside it, appended to elemento: the one
 // place that writes the two, for this script and for the page's modules alike; and the

@@ -2,8 +2,8 @@
 // what is still to be drawn. Nothing of a run acts after it has ended: its worker is ended,
 // its queue emptied, and every message or callback that comes later finds it ended.
 //
-// The worker (lavoratore.js) and the page tell each other apart by a kind, tipo, in each
-// message. The page sends 'avvia' {nome} once, 'riga' {byte} for what is given to the
+// The worker (the program's script, which ends with lavoratore.js) and the page tell each
+// other apart by a kind, tipo, in each message. The page sends 'avvia' {nome} once, 'riga' {byte} for what is given to the
 // program, 'fine' for the end of the input, 'disegnati' {n} once n bytes of output are drawn,
 // and 'chiedi_attesa' to learn whether the program waits for a line. The worker sends
 // 'pronto' once the program is loaded, 'uscita' {fd, byte, origini}, 'attende' whenever the
@@ -54,7 +54,7 @@ export class Corsa {
     lavoratore.onmessage = (evento) => this.ricevi(evento.data);
     lavoratore.onerror = (evento) => {
       evento.preventDefault();
-      this.non_caricato(evento.message || 'lavoratore.js');
+      this.non_caricato(evento.message || this.nome + '.js');
     };
     this.aggiorna_collegamento();
   }

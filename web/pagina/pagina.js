@@ -1,23 +1,26 @@
 // The page: a terminal in which one program runs, ostrel unless the address asks for vandry,
 // with its buttons and the source beside it. A run (corsa.js) owns its worker, its terminal
 // and its line discipline (disciplina.js), so that what an earlier run still has queued or in
-// flight can act on nothing after it; the address's rules are in indirizzo.js. What no first
-// prompt needs, a chart row's explanation, the step through a run, the code to embed and the
-// source, comes once asked for.
+// flight can act on nothing after it; the address's rules are in indirizzo.js, the link from
+// a line of output to its code in collega.js. What no first prompt needs, a chart row's
+// explanation, the step through a run, the code to embed and the source, comes once asked for.
 import { Terminal } from './xterm/xterm.esm.js';
 import { Corsa, FINE } from './corsa.js';
 import { leggi_indirizzo } from './indirizzo.js';
 import { Adatta } from './adatta.js';
 import { copia_selezione, copia_testo, salva_file } from './appunti.js';
-import { PROGRAMMI } from './esempi.js';
+import { ESEMPI } from './esempi.js';
+import { Collega } from './collega.js';
 
 // From now on the page starts its own workers: anticipo.js, should it come this late, does not.
 window.funzioni_avviate = true;
 
-// The name goes to the worker only once it is known to be one of the programs. The input of
+// The programs, as the page names them in its head. The name starts a worker only once it is
+// known to be one of them. The input of
 // a run to share (?ingresso=, and ?fine=1 where its input ended) is typed a line at each
 // prompt of the first run, as the example is.
-const { chiesto, nome, righe: condiviso, fine: condiviso_finito } = leggi_indirizzo(location.search, Object.keys(PROGRAMMI));
+const PROGRAMMI = document.querySelector('meta[name="programmi"]').content.split(' ');
+const { chiesto, nome, righe: condiviso, fine: condiviso_finito } = leggi_indirizzo(location.search, PROGRAMMI);
 document.getElementById(nome).classList.add('attivo');
 document.title = nome + ' \u00b7 Funzioni';
 for (const aiuto of document.querySelectorAll('[data-programma]'))
@@ -38,7 +41,7 @@ const salva_uscita = document.getElementById('salva-uscita');
 const ricomincia = document.getElementById('ricomincia');
 const esempio = document.getElementById('esempio');
 const quale_esempio = document.getElementById('quale-esempio');
-for (const [titolo] of PROGRAMMI[nome].esempi)
+for (const [titolo] of ESEMPI[nome])
   quale_esempio.append(new Option(titolo));
 const scatola = document.getElementById('terminale');
 const affiancati = matchMedia('(min-width: 80em)');
@@ -68,7 +71,7 @@ function mostra_stato(italiano, inglese, spiegazione = false) {
 
 function nuovo_terminale() {
   if (terminale) terminale.dispose();
-  spiega_riga(null);
+  collega.nuova();
   scatola.replaceChildren();
   // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
   // keeps its last lines only.
@@ -83,8 +86,7 @@ function nuovo_terminale() {
   // The name that a screen reader gives the terminal's input, in the page's language.
   terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData((dati) => corsa?.disciplina.battute(dati));
-  terminale.attachCustomKeyEventHandler((tasto) => segna_dal_tasto(tasto) && (ripercorri?.tasto(tasto) ?? true) &&
-    copia_selezione(tasto, terminale, metti_a_fuoco));
+  terminale.attachCustomKeyEventHandler((tasto) => collega.tasto(tasto) && copia_selezione(tasto, terminale, metti_a_fuoco));
   adatta.nuovo_terminale();
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
@@ -128,7 +130,7 @@ const vista = {
     esempio.hidden = quale_esempio.hidden = true;
     ricomincia.hidden = false;
     copia_uscita.hidden = salva_uscita.hidden = false;
-    ripercorribile(corsa);
+    collega.finita(corsa);
     in_vista();
     chiedi_sorgente();
   },
@@ -143,11 +145,20 @@ function avvia() {
   // said so far; a new one otherwise.
   const anticipo = window.anticipo?.nome === nome ? window.anticipo : null;
   window.anticipo = null;
-  const lavoratore = anticipo ? anticipo.lavoratore : new Worker('lavoratore.js');
+  // The program's own script is its worker's (lavoratore.js). A browser may refuse to start
+  // one, as under a Trusted Types policy: then no program runs, and the page says why.
+  let lavoratore = anticipo?.lavoratore;
+  try {
+    lavoratore ??= new Worker(nome + '.js');
+  } catch (e) {
+    nuovo_terminale();
+    mostra_stato('Non \u00e8 stato possibile avviare il programma: ' + e.message, 'The program could not be started: ' + e.message);
+    ferma.hidden = true;
+    return;
+  }
   // The calls of every line the terminal keeps, a table's line having two, to step through.
   corsa = new Corsa({ nome, lavoratore, terminale: nuovo_terminale(), tenute: RIGHE + TRATTENUTE,
     passi: 2 * (RIGHE + TRATTENUTE), vista });
-  ripercorri?.azzera();
   if (da_condividere) {
     corsa.battere(condiviso_finito ? [...condiviso, FINE] : condiviso);
     da_condividere = false;
@@ -194,7 +205,7 @@ salva_uscita.addEventListener('click', () => {
 // The example, a line at each prompt, as if typed there; once a run: a second press, however
 // soon, would type the lines again at prompts that the first press's lines are meant for.
 esempio.addEventListener('click', () => {
-  corsa?.esempio(PROGRAMMI[nome].esempi[quale_esempio.selectedIndex][1]);
+  corsa?.esempio(ESEMPI[nome][quale_esempio.selectedIndex][1]);
   metti_a_fuoco();
 });
 
@@ -231,75 +242,20 @@ function chiedi_sorgente() {
   sorgente.then((m) => m.mostra_sorgente(nome), () => {
     document.getElementById('codice-sorgente').textContent =
       'Non \u00e8 stato possibile mostrare il codice. \u00b7 The code could not be shown.';
-  });
+  }).then(custodisci);
 }
 
-// A click or a tap on a line of the terminal marks, in the source, the lines of code that
-// printed it, and for a chart row explains it beside the terminal; a drag that selects text
-// marks nothing. A second tap soon after the first, which the terminal takes for a double
-// click and so selects a word, is a tap all the same: it marks its own line.
-let premuto = null; // where the pointer went down
-scatola.addEventListener('pointerdown', (evento) => { premuto = [evento.clientX, evento.clientY]; }, true);
-scatola.addEventListener('click', (evento) => {
-  const schermo = scatola.querySelector('.xterm-screen');
-  const trascinato = premuto !== null && Math.hypot(evento.clientX - premuto[0], evento.clientY - premuto[1]) > 4;
-  if (!corsa || !schermo || trascinato)
-    return;
-  const dove = schermo.getBoundingClientRect();
-  const fila = Math.floor((evento.clientY - dove.top) / (dove.height / terminale.rows));
-  if (fila < 0 || fila >= terminale.rows)
-    return;
-  segna_riga(() => terminale.buffer.active.viewportY + fila);
-});
-
-// Once a run has ended, a step through it (ripercorri.js), for as long as it is on screen.
-let ripercorri = null;
-function ripercorribile(questa) {
-  import('./ripercorri.js').then(({ Ripercorri }) => {
-    ripercorri ??= new Ripercorri({
-      pulsanti: [document.getElementById('indietro'), document.getElementById('avanti')],
-      sezione: document.getElementById('passo'), spiega: spiega_riga,
-      segna: (origini) => sorgente?.then((m) => m.segna(origini), () => {}),
-    });
-    if (corsa === questa)
-      ripercorri.pronti(questa.passi);
-  });
-}
-
-// A chart row explained beside the terminal (spiegazione.js), or with none no explanation; the
-// last asked wins over one whose module still loads.
-const spiegazione = document.getElementById('spiegazione');
-let spiegate = 0;
-function spiega_riga(testo) {
-  const questa = ++spiegate;
-  spiegazione.hidden = testo === null || spiegazione.hidden;
-  if (testo !== null)
-    import('./spiegazione.js').then((m) => questa === spiegate && m.spiega(spiegazione, nome, testo));
-}
-
-// F2 does the same for the line of the selection's start, or with none the cursor's.
-function segna_dal_tasto(tasto) {
-  if (tasto.key !== 'F2')
-    return true;
-  if (tasto.type === 'keydown' && corsa) {
-    segna_riga(() => terminale.getSelectionPosition()?.start.y ??
-      terminale.buffer.active.baseY + terminale.buffer.active.cursorY);
+// Once the source is shown, the whole site is kept for a visit with no network (servizio.js),
+// where the browser keeps sites so: not from a file, nor under a policy that refuses it.
+function custodisci() {
+  try {
+    navigator.serviceWorker?.register('servizio.js').catch(() => {});
+  } catch (e) {
+    // kept nowhere: the page goes on as it is
   }
-  return false;
 }
 
-// Marks and explains the line that row fila() of the terminal's buffer shows, once the
-// terminal has taken in all that it was handed, which the count of lines follows.
-function segna_riga(fila) {
-  const questa = corsa;
-  terminale.write('', () => {
-    if (corsa !== questa)
-      return;
-    const n = questa.origini.riga_del_buffer(terminale.buffer.active, fila());
-    spiega_riga(questa.origini.spiegazione_di(n));
-    const origini = questa.origini.di(n);
-    sorgente?.then((m) => m.segna(origini), () => {});
-  });
-}
+// The link from the output to the code (collega.js).
+const collega = new Collega({ nome, scatola, terminale: () => terminale, corsa: () => corsa, sorgente: () => sorgente });
 
 avvia();

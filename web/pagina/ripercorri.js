@@ -110,7 +110,7 @@ export class Ripercorri {
     this.inizio.replaceChildren();
     this.inizio.hidden = tolte === 0;
     if (tolte > 0)
-      frase(this.inizio, `Le prime ${tolte} chiamate non sono pi\u00f9 tenute: si parte dalla ${tolte + 1}.`,
+      frase(this.inizio, `Le prime ${tolte} chiamate non sono pi\u00f9 conservate: si parte dalla chiamata ${tolte + 1}.`,
         `The first ${tolte} calls are no longer kept: the steps start at call ${tolte + 1}.`);
     this.chiamata.replaceChildren();
     const codice = document.createElement('code');

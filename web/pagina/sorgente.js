@@ -24,7 +24,9 @@ let segnate = [];
 export function mostra_sorgente(nome) {
   for (const lingua of ['it', 'en'])
     document.getElementById('manuale-' + lingua).href = `manuale/${lingua}/${nome}.html`;
-  for (const file of [nome + '.cpp', 'chart.h', 'chart.cpp']) {
+  // The program's own source, and the chart module's files, as the page names them in its head.
+  const modulo = document.querySelector('meta[name="modulo"]').content.split(' ');
+  for (const file of [nome + '.cpp', ...modulo]) {
     const pulsante = document.createElement('button');
     pulsante.type = 'button';
     pulsante.textContent = file;

@@ -21,24 +21,31 @@ export const radice = path.resolve(path.dirname(new URL(import.meta.url).pathnam
 
 const TIPI = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8' };
-// Room for an address as long as a browser sends, as a run shared with a long input has.
-// Under /gz/ the same site, compressed with gzip, as a static host serves it.
-const server = http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, risposta) => {
-  let nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
-  const compresso = nome.startsWith('/gz/');
-  if (compresso)
-    nome = nome.slice('/gz'.length);
-  const file = path.join(path.resolve(sito), nome === '/' ? 'index.html' : path.normalize(nome));
-  if (!file.startsWith(path.resolve(sito)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    risposta.writeHead(404).end();
-    return;
-  }
-  // Every page served under a strict policy, as a careful server sends it: no inline script.
-  risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream',
-    'Content-Security-Policy': "script-src 'self' 'wasm-unsafe-eval'", ...(compresso ? { 'Content-Encoding': 'gzip' } : {}) });
-  const leggi = fs.createReadStream(file);
-  (compresso ? leggi.pipe(zlib.createGzip()) : leggi).pipe(risposta);
-});
+// A static server of the site in cartella, as http://127.0.0.1:PORT/ once listening. Room
+// for an address as long as a browser sends, as a run shared with a long input has. Under
+// /gz/ the same site compressed with gzip, as a static host serves it; under /tt/ with a
+// policy that takes only Trusted Types where a script's address is given.
+export function server_di(cartella) {
+  const radice_del_sito = path.resolve(cartella);
+  return http.createServer({ maxHeaderSize: 1 << 21 }, (richiesta, risposta) => {
+    let nome = decodeURIComponent(new URL(richiesta.url, 'http://x').pathname);
+    const [, come] = nome.match(/^\/(gz|tt)\//) ?? [];
+    if (come)
+      nome = nome.slice(come.length + 1);
+    const file = path.join(radice_del_sito, nome === '/' ? 'index.html' : path.normalize(nome));
+    if (!file.startsWith(radice_del_sito) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      risposta.writeHead(404).end();
+      return;
+    }
+    // Every page served under a strict policy, as a careful server sends it: no inline script.
+    const politica = "script-src 'self' 'wasm-unsafe-eval'" + (come === 'tt' ? "; require-trusted-types-for 'script'" : '');
+    risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream',
+      'Content-Security-Policy': politica, ...(come === 'gz' ? { 'Content-Encoding': 'gzip' } : {}) });
+    const leggi = fs.createReadStream(file);
+    (come === 'gz' ? leggi.pipe(zlib.createGzip()) : leggi).pipe(risposta);
+  });
+}
+const server = server_di(sito);
 export let indirizzo = null;
 
 function trova_chromium() {

@@ -5,7 +5,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { after } from 'node:test';
 import {
-  attendi_prompt, attendi_sorgente, attendi_stato, browser, indirizzo, nuova, prova, rispondi,
+  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, indirizzo, mostrato, nuova, prova, rispondi,
   senza_guasti, sito, verifica, violazioni,
 } from './banco.mjs';
 
@@ -40,6 +40,24 @@ prova('the page carries its own policy', async () => {
     (await pagina.textContent('#da-file')).includes('http.server'), 'not said');
   await pagina.close();
 });
+// A page's script that comes after its program has printed and waits: what the early worker
+// said meanwhile is taken in the order it was said, so that a shared run's line is typed
+// after its prompt, as a native run's screen has it.
+prova('the page\'s script late: the early worker\'s messages in order', async () => {
+  const pagina = await nuova();
+  await pagina.route('**/pagina.js', async (via) => {
+    await new Promise((fatto) => setTimeout(fatto, 2000));
+    await via.continue();
+  });
+  await pagina.goto(indirizzo + '?ingresso=0%200.1%0A');
+  await attendi_stato(pagina, 'stato di uscita');
+  const visto = await mostrato(pagina);
+  const voluto = atteso('ostrel', ['0 0.1'], '0 0.1\n');
+  verifica('the page\'s script late: the screen of a native run', visto === voluto, visto);
+  senza_guasti('the page\'s script late', pagina);
+  await pagina.close();
+});
+
 // A program that comes slowly: "loading" until it runs. One that cannot be loaded: said.
 prova('a slow download: loading first', async () => {
   const pagina = await nuova();
@@ -94,29 +112,51 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) prova(`${file} missing: 
   await pagina.close();
 });
 
-// On a slow line, 2 s there and back and 50 kB/s, as a school's may be: the program's files
-// load beside the terminal's, not after them, and the source after the first prompt, which
-// comes within 17 s; within 9 s where the site is served compressed, as static hosts serve it.
-for (const [come, dove, tetto] of [['uncompressed', '', 17]]) {
+// On a slow line, 2 s there and back and 50 kB/s, as a school's may be: every file that the
+// first prompt needs is asked for in the round trip after the page, but the worker's script,
+// which comes as the worker starts; the source and the rest after the first prompt, which
+// comes within 17 s, and within 9 s where the site is served compressed, as static hosts
+// serve it. Before the page's own files come, the status is on screen at the first paint.
+const PRIMI = ['', 'anticipo.js', 'xterm/xterm.css', 'stile.css', 'xterm/xterm.esm.js', 'ostrel.wasm', 'avvisi.js', 'pagina.js'];
+for (const [come, dove, tetto] of [['uncompressed', '', 17], ['compressed', 'gz/', 9]]) {
   prova(`a slow line, ${come}: the first prompt within ${tetto} s`, async () => {
     const pagina = await nuova();
     const cdp = await pagina.context().newCDPSession(pagina);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions',
       { offline: false, latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000 });
+    // Whether the status stood in the page when it was first painted.
+    await pagina.addInitScript(() => {
+      new PerformanceObserver((voci) => {
+        if (voci.getEntriesByName('first-paint').length > 0)
+          window.stato_al_primo_disegno = document.getElementById('stato')?.textContent ?? null;
+      }).observe({ type: 'paint', buffered: true });
+    });
+    const chiesti = [];
+    pagina.on('request', (r) => chiesti.push([r.url().slice((indirizzo + dove).length), Date.now()]));
     const inizio = Date.now();
     await pagina.goto(indirizzo + dove, { waitUntil: 'commit', timeout: 60000 });
+    const pagina_giunta = Date.now();
     await pagina.waitForFunction(() => window.funzioni?.testo().includes('dammi'), null, { timeout: 60000 });
     const secondi = (Date.now() - inizio) / 1000;
     verifica(`a slow line, ${come}: the first prompt within ${tetto} s (${secondi} s)`, secondi < tetto, secondi + ' s');
+    // What was asked for before the first prompt, at which the source is asked for.
+    const al_prompt = chiesti.find(([file]) => file === 'sorgente.js')?.[1] ?? inizio + secondi * 1000;
+    const prima = chiesti.filter(([, quando]) => quando < al_prompt);
+    const tardi = prima.filter(([file, quando]) => file !== 'ostrel.js' && quando > pagina_giunta + 1000);
+    verifica(`a slow line, ${come}: all asked for at once, and nothing else`, tardi.length === 0 &&
+      JSON.stringify(prima.map(([f]) => f).filter((f) => f !== 'ostrel.js').sort()) === JSON.stringify([...PRIMI].sort()) &&
+      prima.some(([f]) => f === 'ostrel.js'), prima.map(([f, t]) => `${f || '/'} ${t - inizio}`).join(', '));
+    const al_primo = await pagina.evaluate(() => window.stato_al_primo_disegno);
+    verifica(`a slow line, ${come}: the status in the first paint`, al_primo?.includes('Caricamento') ?? false, String(al_primo));
     senza_guasti(`a slow line, ${come}`, pagina);
     await pagina.close();
   });
 }
 
-// The worker's own check of the name, whatever the page asks of it: it loads no script but
-// the two programs'.
-prova('the worker refuses a name that is not a program', async () => {
+// The worker's own check of the name: a program's worker runs that program alone, whatever
+// the page asks of it, and loads nothing for another name.
+prova('the worker refuses a name that is not its program', async () => {
   const pagina = await nuova();
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -125,15 +165,25 @@ prova('the worker refuses a name that is not a program', async () => {
   const chiesti = [];
   pagina.on('request', (r) => chiesti.push(new URL(r.url()).pathname));
   const risposte = await pagina.evaluate((nomi) => Promise.all(nomi.map((n) => new Promise((fatto) => {
-    const w = new Worker('lavoratore.js');
+    const w = new Worker('ostrel.js');
     w.onmessage = (e) => { fatto(e.data); w.terminate(); };
     w.onerror = (e) => { e.preventDefault(); fatto({ onerror: e.message }); w.terminate(); };
     w.postMessage({ tipo: 'avvia', nome: n });
-  }))), ['https://example.invalid/x', '../ostrel', 'zzz', 'ostrel.js', '']);
-  verifica('the worker refuses a name that is not a program',
+  }))), ['vandry', 'https://example.invalid/x', '../ostrel', 'zzz', 'ostrel.js', '']);
+  verifica('the worker refuses a name that is not its program',
     risposte.every((m) => m.tipo === 'errore' && m.testo === 'programma sconosciuto'), JSON.stringify(risposte));
-  verifica('the worker loads nothing for it', chiesti.every((c) => c === '/lavoratore.js'), chiesti.join(' '));
+  verifica('the worker loads nothing for it', chiesti.every((c) => c === '/ostrel.js'), chiesti.join(' '));
   senza_guasti('the worker refuses', pagina);
+  await pagina.close();
+});
+
+// A browser that starts no worker, as under a policy of Trusted Types: said, not left loading.
+prova('a worker that cannot start: said', async () => {
+  const pagina = await nuova();
+  await pagina.goto(indirizzo + 'tt/');
+  const detto = await attendi_stato(pagina, 'stato possibile avviare');
+  verifica('a worker that cannot start: said in both languages', detto.includes('could not be started'), detto);
+  verifica('a worker that cannot start: no Stop', await pagina.isHidden('#ferma'), 'shown');
   await pagina.close();
 });
 

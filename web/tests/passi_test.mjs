@@ -158,7 +158,7 @@ prova('a long run stepped through from the calls kept, which it says', async () 
   const fine = await premi(pagina, () => clic(pagina, 'indietro'));
   verifica('back from none: the last call, chiudi_grafico', fine.titolo.includes(`Chiamata ${tutte} di ${tutte}`) &&
     fine.segnate[0] === riga_con(sorgente('ostrel.cpp'), 'chiudi_grafico('), fine.titolo + ' ' + fine.segnate);
-  const [, da] = fine.inizio?.match(/si parte dalla (\d+)/) ?? [];
+  const [, da] = fine.inizio?.match(/si parte dalla chiamata (\d+)/) ?? [];
   verifica('where the steps start, said in both languages', da !== undefined && Number(da) > 1 &&
     fine.inizio.includes(`start at call ${da}`), fine.inizio);
   const tenute = await pagina.evaluate(() => document.querySelectorAll('#passo-uscita > span').length);

@@ -1,0 +1,98 @@
+// The site kept for a visit with no network: after a first visit, a second one with the
+// server gone loads and runs both programs, the source beside them; a new release, once
+// visited, replaces what was kept, whole. Each case serves a copy of the site of its own and
+// stops its server, as a classroom's Wi-Fi drops.
+//   node web/tests/fuori_rete_test.mjs SITO NATIVI
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {
+  attendi_prompt, attendi_sorgente, attendi_stato, browser, prova, radice, rispondi, server_di, sito, verifica,
+} from './banco.mjs';
+
+// A copy of the site, served until spento() stops the server and every connection it has.
+async function servito() {
+  const copia = fs.mkdtempSync(path.join(os.tmpdir(), 'sito-'));
+  fs.cpSync(sito, copia, { recursive: true });
+  const server = server_di(copia);
+  await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
+  return {
+    copia,
+    indirizzo: `http://127.0.0.1:${server.address().port}/`,
+    spento() {
+      server.closeAllConnections();
+      return new Promise((fatto) => server.close(fatto));
+    },
+  };
+}
+
+// A first visit, until the whole site is kept: the cache's name and how many files it holds.
+async function prima_visita(contesto, indirizzo) {
+  const pagina = await contesto.newPage();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await attendi_sorgente(pagina);
+  const tenuto = await pagina.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const nomi = (await caches.keys()).filter((n) => n.startsWith('funzioni-'));
+    return { nomi, file: nomi.length === 1 ? (await (await caches.open(nomi[0])).keys()).length : 0 };
+  });
+  await pagina.close();
+  return tenuto;
+}
+
+prova('offline after the first visit: both programs load and run', async () => {
+  const { indirizzo, spento } = await servito();
+  const contesto = await browser.newContext();
+  const tenuto = await prima_visita(contesto, indirizzo);
+  const file_del_sito = fs.readdirSync(sito, { recursive: true }).filter((f) => fs.statSync(path.join(sito, f)).isFile());
+  verifica('the first visit keeps the whole site under one name', tenuto.nomi.length === 1 && tenuto.file >= file_del_sito.length,
+    JSON.stringify(tenuto) + ` of ${file_del_sito.length}`);
+  await spento();
+
+  const pagina = await contesto.newPage();
+  await pagina.goto(indirizzo + '?ingresso=0%200.1%0A');
+  const stato = await attendi_stato(pagina, 'stato di uscita');
+  verifica('offline: ostrel runs a shared run to its end', stato.includes('stato di uscita 0') &&
+    (await pagina.evaluate(() => window.funzioni.testo())).includes('FINE DEL GRAFICO'), stato);
+  await attendi_sorgente(pagina);
+  verifica('offline: the source beside it', (await pagina.textContent('#codice-sorgente')).includes('int main'), 'missing');
+  await pagina.goto(indirizzo + '?programma=vandry');
+  const detto = await rispondi(pagina, 'vandry', ['0 0', '4 3', '8 0']);
+  verifica('offline: vandry runs', detto.includes('stato di uscita 0'), detto);
+  const manuale = await pagina.goto(indirizzo + 'manuale/it/vandry.html');
+  verifica('offline: the manual', manuale.ok() && (await pagina.textContent('body')).includes('vandry'), String(manuale.status()));
+  await contesto.close();
+});
+
+prova('a new release, once visited, replaces the kept files whole', async () => {
+  const { copia, indirizzo, spento } = await servito();
+  const contesto = await browser.newContext();
+  const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
+  // A release that changes one file: its service worker is made again, as its build makes it.
+  fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* nuova versione */\n');
+  const fatto = spawnSync(process.execPath, [path.join(radice, 'web', 'servizio.mjs'), copia]);
+  verifica('the new release\'s service worker made', fatto.status === 0, fatto.stderr.toString());
+  const pagina = await contesto.newPage();
+  await pagina.goto(indirizzo);
+  await attendi_sorgente(pagina);
+  const nuovo = await pagina.evaluate(async (prima) => {
+    for (let i = 0; i < 200; i++) {
+      const nomi = (await caches.keys()).filter((n) => n.startsWith('funzioni-'));
+      if (nomi.length === 1 && nomi[0] !== prima)
+        return nomi;
+      await new Promise((fatto) => setTimeout(fatto, 100));
+    }
+    return caches.keys();
+  }, vecchio[0]);
+  verifica('the old release\'s cache dropped, the new one kept', nuovo.length === 1 && nuovo[0] !== vecchio[0],
+    `${vecchio} then ${nuovo}`);
+  await spento();
+  const fuori = await contesto.newPage();
+  await fuori.goto(indirizzo);
+  const stile = await fuori.evaluate(() => fetch('stile.css').then((r) => r.text()));
+  verifica('offline: the new release\'s file', stile.includes('nuova versione'), stile.slice(-80));
+  await attendi_prompt(fuori, 0, 'ostrel');
+  await contesto.close();
+});
