@@ -1,8 +1,16 @@
 # How the project installs, and takes away what it installed. Included by the top
 # CMakeLists.txt before any folder that installs; registra_installati() is its last step.
 #   installa_fatto, installa_testo, installa_compresso   install a file made by the build
+#   installa_programmi                                    install programs
 #   cmake --build BUILD --target uninstall, and BUILD/disinstalla.cmake   uninstall
 set(INSTALLA ${CMAKE_CURRENT_LIST_DIR})
+
+# Every file that the install writes, relative to the prefix, as the functions below install
+# them: the record takes them before the first is written, so that an install that fails part
+# way leaves a record of what it wrote all the same.
+function(da_installare percorso)
+  set_property(GLOBAL APPEND PROPERTY FUNZIONI_DA_INSTALLARE "${percorso}")
+endfunction()
 
 # Builds FATTO, a file that a custom command makes in the build folder, with every build, and
 # installs it in DESTINAZIONE.
@@ -11,6 +19,16 @@ function(installa_fatto fatto destinazione)
   string(MAKE_C_IDENTIFIER ${obiettivo} obiettivo)
   add_custom_target(fatto_${obiettivo} ALL DEPENDS ${fatto})
   install(FILES ${fatto} DESTINATION ${destinazione})
+  get_filename_component(nome ${fatto} NAME)
+  da_installare(${destinazione}/${nome})
+endfunction()
+
+# Installs the programs, the targets named, in the folder of programs.
+function(installa_programmi)
+  install(TARGETS ${ARGN} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  foreach(programma IN LISTS ARGN)
+    da_installare(${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${programma}>)
+  endforeach()
 endfunction()
 
 # Installs SORGENTE in DESTINAZIONE as NOME, a text as a Windows user reads it: UTF-8 with
@@ -51,6 +69,7 @@ set(cartelle_installate ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
 install(CODE "set(REGISTRO \"${registro_installati}\")
   set(PREFISSO \"\${CMAKE_INSTALL_PREFIX}\")
   set(CARTELLE \"${cartelle_installate}\")
+  file(STRINGS \"${registro_installati}/da_installare\" FILE_ATTESI)
   include(\"${INSTALLA}/registro.cmake\")
   registra_cartelle()")
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/disinstalla.cmake CONTENT
@@ -71,6 +90,10 @@ add_custom_target(uninstall
 # that an install as root left in the build would stop any later install by the build's owner,
 # so it goes first.
 function(registra_installati)
+  # The files that the install will write, for its first step to record.
+  get_property(attesi GLOBAL PROPERTY FUNZIONI_DA_INSTALLARE)
+  list(JOIN attesi "\n" attesi)
+  file(GENERATE OUTPUT ${registro_installati}/da_installare CONTENT "${attesi}\n")
   install(CODE "set(REGISTRO \"${registro_installati}\")
     set(PREFISSO \"\${CMAKE_INSTALL_PREFIX}\")
     include(\"${INSTALLA}/registro.cmake\")

@@ -54,8 +54,10 @@ function(aggiungi_al_registro registro nuovi)
 endfunction()
 
 # Run by the install before it writes a file: the folders among CARTELLE (relative to the
-# prefix) and their parents that do not exist yet, which the install will make; and the
-# place with its uninstall command, for uninstall to name.
+# prefix) and their parents that do not exist yet, which the install will make; the files
+# among FILE_ATTESI (relative to the prefix) that do not exist yet, which it will write, so
+# that an install that stops part way is taken away all the same; and the place with its
+# uninstall command, for uninstall to name.
 function(registra_cartelle)
   if(nel_palco)
     return()
@@ -68,7 +70,15 @@ function(registra_cartelle)
       get_filename_component(cartella "${cartella}" DIRECTORY)
     endwhile()
   endforeach()
+  set(nuovi "")
+  foreach(relativo IN LISTS FILE_ATTESI)
+    get_filename_component(percorso "$ENV{DESTDIR}${PREFISSO}/${relativo}" ABSOLUTE)
+    if(NOT EXISTS "${percorso}" AND NOT IS_SYMLINK "${percorso}")
+      list(APPEND nuovi "${percorso}")
+    endif()
+  endforeach()
   aggiungi_al_registro("${registro_cartelle}" "${fatte}")
+  aggiungi_al_registro("${registro_file}" "${nuovi}")
   scrivi_nel_registro("${registro_dove}" "${dove}\n${disinstalla}\n")
 endfunction()
 

@@ -21,7 +21,7 @@ Files: *
 Copyright: 2026 funzioni maintainers
 License: Expat
 ${testo}")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+installa_fatto(${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_INSTALL_DOCDIR})
 configure_file(changelog changelog COPYONLY)
 installa_compresso(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
