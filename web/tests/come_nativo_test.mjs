@@ -1,10 +1,11 @@
 // The page's build run as a console program (esegui.mjs) against the native build: the same
 // bytes on standard output and the same exit status, case by case.
+// Each case is a test of node's runner, named and selectable (--test-name-pattern).
 //   node web/tests/come_nativo_test.mjs SITO NATIVI     (SITO: build-web/sito, NATIVI: the native build's bin/)
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const [sito, nativi] = process.argv.slice(2);
@@ -107,77 +108,50 @@ function esegui_con(comando, argomenti, parti, { lento = false, basta = Infinity
   });
 }
 
-let falliti = 0;
-function verifica(nome, vero, dettaglio) {
-  console.log(`${vero ? 'ok  ' : 'FAIL'} ${nome}${vero ? '' : ': ' + dettaglio}`);
-  if (!vero) falliti++;
+// The same bytes on standard output and the same status, or where they first differ.
+function come_nativo(web, nativo) {
+  let i = 0;
+  while (i < web.uscita.length && web.uscita[i] === nativo.uscita[i]) i++;
+  assert.ok(web.uscita.equals(nativo.uscita) && web.stato === nativo.stato,
+    `status ${web.stato} against ${nativo.stato}, ${web.uscita.length} bytes against ${nativo.uscita.length}, ` +
+    `first difference at byte ${i}; ${web.errore}`);
 }
 
 for (const caso of CASI) {
-  const nativo = await esegui_con(path.join(nativi, caso.programma),
-    [], [caso.nativo ?? caso.ingresso.join('')]);
-  const web = await esegui_con(process.execPath,
-    [esegui, path.join(sito, caso.programma + '.js')], caso.ingresso);
-  const uguale = web.uscita.equals(nativo.uscita) && web.stato === nativo.stato;
-  if (!uguale) {
-    falliti++;
-    let i = 0;
-    while (i < web.uscita.length && web.uscita[i] === nativo.uscita[i]) i++;
-    console.log(`FAIL ${caso.nome}: status ${web.stato} against ${nativo.stato}, ` +
-      `${web.uscita.length} bytes against ${nativo.uscita.length}, first difference at byte ${i}`);
-  } else {
-    console.log(`ok   ${caso.nome}: ${web.uscita.length} bytes, status ${web.stato}`);
-  }
+  test(caso.nome, async () => {
+    const nativo = await esegui_con(path.join(nativi, caso.programma), [], [caso.nativo ?? caso.ingresso.join('')]);
+    const web = await esegui_con(process.execPath, [esegui, path.join(sito, caso.programma + '.js')], caso.ingresso);
+    come_nativo(web, nativo);
+  });
 }
+
 // esegui.mjs on a standard output that is non-blocking, as node makes a pipe that it opens
 // itself: a write may take part of what it is given, or none of it (EAGAIN). The reader waits
 // at first, so that the pipe fills.
-{
+test('ostrel on a non-blocking standard output, read slowly', async () => {
   const nativo = await esegui_con(path.join(nativi, 'ostrel'), [], ['-300 300\n']);
   const web = await esegui_con(process.execPath,
     ['--require', path.join(qui, 'nonbloccante.cjs'), esegui, path.join(sito, 'ostrel.js')],
     ['-300 300\n'], { lento: true });
-  verifica('ostrel on a non-blocking standard output, read slowly',
-    web.uscita.equals(nativo.uscita) && web.stato === 0,
-    `status ${web.stato}, ${web.uscita.length} bytes against ${nativo.uscita.length}; ${web.errore}`);
-}
+  come_nativo(web, nativo);
+});
 
 // A reader that goes away, during a long output and before the first prompt: the page's
 // build reports it as the native program does with SIGPIPE ignored, status 1 and the reason,
 // in the C library's words.
 for (const [programma, ingresso, basta] of [['ostrel', '-300 300\n', 100], ['vandry', '0 0 4 3 8 0\n', 0]]) {
-  const web = await esegui_con(process.execPath, [esegui, path.join(sito, programma + '.js')],
-    [ingresso], { basta });
-  verifica(`${programma}, the reader gone`,
-    web.stato === 1 && web.errore === `${programma}: standard output: Broken pipe\n`,
-    `status ${web.stato}, standard error ${JSON.stringify(web.errore)}`);
+  test(`${programma}, the reader gone`, async () => {
+    const web = await esegui_con(process.execPath, [esegui, path.join(sito, programma + '.js')],
+      [ingresso], { basta });
+    assert.equal(web.stato, 1);
+    assert.equal(web.errore, `${programma}: standard output: Broken pipe\n`);
+  });
 }
 
-// Every write made to wait, as a page that draws slowly makes it: each comes out once. Last,
-// for the runtime, which under node ends the process with the program, does so here.
-{
+// Every write made to wait, as a page that draws slowly makes it: each comes out once.
+test('vandry, every write waits', async () => {
   const nativo = await esegui_con(path.join(nativi, 'vandry'), [], ['0 0 4 3 8 0\n']);
-  const programma = path.resolve(sito, 'vandry.js');
-  const uscita = [];
-  let dato = false;
-  createRequire(import.meta.url)(programma)({
-    wasmBinary: fs.readFileSync(programma.replace(/\.js$/, '.wasm')),
-    noInitialRun: true,
-    leggi: async () => {
-      if (dato) return null;
-      dato = true;
-      return new TextEncoder().encode('0 0 4 3 8 0\n');
-    },
-    scrivi: (fd, bytes) => {
-      if (fd === 1) uscita.push(Buffer.from(bytes));
-      return new Promise((fatto) => setTimeout(fatto, 0));
-    },
-    onExit: (stato) => {
-      const web = Buffer.concat(uscita);
-      verifica('vandry, every write waits', web.equals(nativo.uscita) && stato === 0,
-        `status ${stato}, ${web.length} bytes against ${nativo.uscita.length}: ` +
-        JSON.stringify(web.subarray(0, 120).toString()));
-      process.exit(falliti === 0 ? 0 : 1);
-    },
-  }).then((modulo) => modulo.avvia());
-}
+  const web = await esegui_con(process.execPath, [path.join(qui, 'attesa.cjs'), path.join(sito, 'vandry.js')],
+    ['0 0 4 3 8 0\n']);
+  come_nativo(web, nativo);
+});
