@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, verifica,
+  attendi_sorgente, clic, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, verifica, violazioni,
 } from './banco.mjs';
 
 const sorgente = (nome) => fs.readFileSync(path.join(radice, 'samples', '7-function', nome), 'utf8').split('\n');
@@ -91,6 +91,8 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
     JSON.stringify([null, null, null, null, null, null, null, 'X= 0.000000', 'X= 0.100000', null, null]),
     JSON.stringify(avanti.map((p) => p.spiegata)));
   verifica('forward: nothing said of calls let go', avanti.every((p) => p.inizio === null), avanti[0].inizio);
+  const difetti = await violazioni(pagina);
+  verifica('a step on screen: no WCAG 2.1 AA violation', difetti.length === 0, difetti.join('; '));
 
   // Back with ← at the terminal, to the first call and one press past it.
   await pagina.locator('.xterm-screen').click();
