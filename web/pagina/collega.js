@@ -46,6 +46,7 @@ export class Collega {
         sezione: document.getElementById('passo'),
         spiega: (testo) => this.spiega(testo),
         segna: (origini) => this.segna(origini),
+        riga: (file, riga) => (this.sorgente() ?? Promise.reject()).then((m) => m.riga_di(file, riga), () => null),
       });
       if (this.corsa() === corsa)
         this.ripercorri.pronti(corsa.passi);

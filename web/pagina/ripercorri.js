@@ -14,12 +14,15 @@ const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, it
 export class Ripercorri {
   // pulsanti: [Indietro, Avanti]; sezione: where a step shows, with #passo-titolo,
   // #passo-inizio, #passo-chiamata and #passo-uscita; segna(origini) marks lines of code;
-  // spiega(report) explains a chart row, or with null hides the explanation.
-  constructor({ pulsanti, sezione, segna, spiega }) {
+  // riga(file, line) gives the promise of a line of code's text; spiega(report) explains a
+  // chart row, or with null hides the explanation.
+  constructor({ pulsanti, sezione, segna, riga, spiega }) {
     this.pulsanti = pulsanti;
     this.sezione = sezione;
     this.segna = segna;
+    this.riga = riga;
     this.spiega = spiega;
+    this.raccontati = 0; // steps told, so that a line of code that comes late goes to its own
     this.titolo = sezione.querySelector('#passo-titolo');
     this.inizio = sezione.querySelector('#passo-inizio');
     this.chiamata = sezione.querySelector('#passo-chiamata');
@@ -112,11 +115,22 @@ export class Ripercorri {
     if (tolte > 0)
       frase(this.inizio, `Le prime ${tolte} chiamate non sono pi\u00f9 conservate: si parte dalla chiamata ${tolte + 1}.`,
         `The first ${tolte} calls are no longer kept: the steps start at call ${tolte + 1}.`);
+    // The call as the code has it, once its text is there, and what it printed.
     this.chiamata.replaceChildren();
-    const codice = document.createElement('code');
-    codice.textContent = letterale(testo);
-    frase(this.chiamata, `La chiamata alla riga ${riga} di ${nome} ha stampato`, `The call on line ${riga} of ${nome} printed`);
-    this.chiamata.append(document.createElement('br'), codice);
+    const chiamata = document.createElement('code');
+    chiamata.className = 'chiamata';
+    const stampato = document.createElement('code');
+    stampato.className = 'stampato';
+    stampato.textContent = letterale(testo);
+    frase(this.chiamata, `La chiamata alla riga ${riga} di ${nome}`, `The call on line ${riga} of ${nome}`);
+    this.chiamata.append(document.createElement('br'), chiamata, document.createElement('br'));
+    frase(this.chiamata, 'ha stampato', 'printed');
+    this.chiamata.append(document.createElement('br'), stampato);
+    const questo = ++this.raccontati;
+    this.riga(file, riga).then((codice) => {
+      if (questo === this.raccontati)
+        chiamata.textContent = codice ?? '';
+    });
     this.segna([[file, riga]]);
     this.spiega(spiegazione);
   }

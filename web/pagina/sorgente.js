@@ -49,12 +49,27 @@ function apri(file) {
   return fatto;
 }
 
+// Each source file's text, fetched once.
+const testi = new Map();
+function testo_di(file) {
+  if (!testi.has(file)) {
+    const testo = fetch('sorgenti/' + file).then((r) => (r.ok ? r.text() : Promise.reject(new Error(r.status))));
+    testo.catch(() => testi.delete(file));
+    testi.set(file, testo);
+  }
+  return testi.get(file);
+}
+
+// The text of line numero of a source file (file as the program names it, from the project's
+// top folder), without its indent; null where there is none.
+export async function riga_di(file, numero) {
+  const righe = (await testo_di(file.split('/').pop()).catch(() => '')).split('\n');
+  return numero >= 1 && numero <= righe.length ? righe[numero - 1].trim() : null;
+}
+
 async function carica(file) {
   try {
-    const risposta = await fetch('sorgenti/' + file);
-    if (!risposta.ok)
-      throw new Error(risposta.status);
-    const testo = await risposta.text();
+    const testo = await testo_di(file);
     if (aperto?.file !== file)
       return;
     const righe = righe_colorate(hljs.highlight(testo, { language: 'cpp' }).value);

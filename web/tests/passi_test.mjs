@@ -25,7 +25,8 @@ async function passo(pagina) {
   return pagina.evaluate(() => ({
     titolo: document.getElementById('passo-titolo').textContent,
     inizio: document.getElementById('passo-inizio').hidden ? null : document.getElementById('passo-inizio').textContent,
-    stampato: document.querySelector('#passo-chiamata code')?.textContent,
+    stampato: document.querySelector('#passo-chiamata code.stampato')?.textContent,
+    chiamata: document.querySelector('#passo-chiamata code.chiamata')?.textContent,
     uscita: document.getElementById('passo-uscita').innerText,
     attuale: document.querySelector('#passo-uscita .attuale')?.textContent,
     segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)),
@@ -41,7 +42,8 @@ async function premi(pagina, come) {
   // Past either end the step stays where it is.
   await pagina.waitForFunction((t) => document.getElementById('passo-titolo').textContent !== t, prima,
     { timeout: 2000 }).catch(() => {});
-  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga[aria-current="true"]') !== null);
+  await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga[aria-current="true"]') !== null &&
+    document.querySelector('#passo-chiamata code.chiamata')?.textContent);
   return passo(pagina);
 }
 
@@ -72,6 +74,8 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   verifica('forward: the lines marked in order, the last kept past the end',
     JSON.stringify(avanti.map((p) => p.segnate)) === JSON.stringify([...righe, C].map((r) => [r])),
     JSON.stringify(avanti.map((p) => p.segnate)));
+  verifica('forward: each call shown as its line of code', avanti.every((p) => p.chiamata === codice[p.segnate[0] - 1].trim()),
+    JSON.stringify(avanti.map((p) => p.chiamata)));
   verifica('forward: all in ostrel.cpp', avanti.every((p) => p.file === 'ostrel.cpp'), avanti.map((p) => p.file).join());
   verifica('forward: counted', avanti.every((p, k) => p.titolo.includes(`Chiamata ${Math.min(k, 9) + 1} di 10`)),
     avanti.map((p) => p.titolo).join(' | '));
