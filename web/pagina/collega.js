@@ -14,6 +14,7 @@ export class Collega {
     this.sorgente = sorgente;
     this.spiegazione = document.getElementById('spiegazione');
     this.spiegate = 0;
+    this.segnate = 0; // lines asked to be marked: the last asked wins over one still on its way
     this.ripercorri = null;
     // A drag that selects text marks nothing. A second tap soon after the first, which the
     // terminal takes for a double click and so selects a word, is a tap all the same: it
@@ -70,17 +71,18 @@ export class Collega {
   segna_riga(fila) {
     const corsa = this.corsa();
     const terminale = this.terminale();
+    const questa = ++this.segnate;
     terminale.write('', () => {
-      if (this.corsa() !== corsa)
+      if (this.corsa() !== corsa || questa !== this.segnate)
         return;
       const n = corsa.origini.riga_del_buffer(terminale.buffer.active, fila());
       this.spiega(corsa.origini.spiegazione_di(n));
-      this.segna(corsa.origini.di(n));
+      this.segna(corsa.origini.di(n), questa);
     });
   }
 
-  segna(origini) {
-    this.sorgente()?.then((m) => m.segna(origini), () => {});
+  segna(origini, questa = ++this.segnate) {
+    this.sorgente()?.then((m) => questa === this.segnate && m.segna(origini), () => {});
   }
 
   // A chart row's report explained, or with none no explanation; the last asked wins over one

@@ -20,6 +20,7 @@ const scatola = codice.closest('.codice');
 const scelte = document.getElementById('file-sorgenti');
 let aperto = null; // the file shown, and the promise of its lines drawn
 let segnate = [];
+let segnature = 0; // the marks asked for: one that waits for its file gives way to a later one
 
 export function mostra_sorgente(nome) {
   for (const lingua of ['it', 'en'])
@@ -127,6 +128,7 @@ function righe_colorate(html) {
 // Marks the lines of code that printed a line of output, [file, line] each, and brings the
 // first into view; the file is opened where another one is shown. None clears the marks.
 export async function segna(origini) {
+  const questa = ++segnature;
   for (const riga of segnate)
     riga.removeAttribute('aria-current');
   segnate = [];
@@ -134,7 +136,7 @@ export async function segna(origini) {
     return;
   const file = origini[0][0].split('/').pop();
   await apri(file);
-  if (aperto.file !== file)
+  if (aperto.file !== file || questa !== segnature)
     return;
   segnate = origini.filter(([f]) => f.split('/').pop() === file)
     .map(([, riga]) => codice.children[riga - 1]).filter((riga) => riga !== undefined);

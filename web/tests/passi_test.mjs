@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, verifica, violazioni,
+  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, verifica, violazioni,
 } from './banco.mjs';
 
 const sorgente = (nome) => fs.readFileSync(path.join(radice, 'samples', '7-function', nome), 'utf8').split('\n');
@@ -98,8 +98,10 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   const difetti = await violazioni(pagina);
   verifica('a step on screen: no WCAG 2.1 AA violation', difetti.length === 0, difetti.join('; '));
 
-  // Back with ← at the terminal, to the first call and one press past it.
-  await pagina.locator('.xterm-screen').click();
+  // Back with ← at the terminal, to the first call and one press past it, once a click on the
+  // prompt's line, which gives the terminal the keys, has marked that line.
+  await clicca_riga(pagina, ' dammi');
+  await pagina.waitForFunction((r) => document.querySelector('#codice-sorgente .riga[aria-current="true"]')?.dataset.numero === String(r), P);
   const indietro = [];
   for (let k = 0; k < righe.length; k++)
     indietro.push(await premi(pagina, () => pagina.keyboard.press('ArrowLeft')));
