@@ -16,9 +16,8 @@ import { Collega } from './collega.js';
 window.funzioni_avviate = true;
 
 // The programs, as the page names them in its head. The name starts a worker only once it is
-// known to be one of them. The input of
-// a run to share (?ingresso=, and ?fine=1 where its input ended) is typed a line at each
-// prompt of the first run, as the example is.
+// known to be one of them. The input of a run to share (?ingresso=, and ?fine=1 where its
+// input ended) is typed a line at each prompt of the first run, as the example is.
 const PROGRAMMI = document.querySelector('meta[name="programmi"]').content.split(' ');
 const { chiesto, nome, righe: condiviso, fine: condiviso_finito } = leggi_indirizzo(location.search, PROGRAMMI);
 document.getElementById(nome).classList.add('attivo');

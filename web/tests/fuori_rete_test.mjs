@@ -7,13 +7,18 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { after } from 'node:test';
 import {
   attendi_prompt, attendi_sorgente, attendi_stato, browser, prova, radice, rispondi, server_di, sito, verifica,
 } from './banco.mjs';
 
-// A copy of the site, served until spento() stops the server and every connection it has.
+// A copy of the site, served until spento() stops the server and every connection it has;
+// the copy goes once the file's cases are done.
+const copie = [];
+after(() => copie.forEach((copia) => fs.rmSync(copia, { recursive: true, force: true })));
 async function servito() {
   const copia = fs.mkdtempSync(path.join(os.tmpdir(), 'sito-'));
+  copie.push(copia);
   fs.cpSync(sito, copia, { recursive: true });
   const server = server_di(copia);
   await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
