@@ -7,7 +7,8 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, verifica, violazioni,
+  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, TELEFONO,
+  verifica, violazioni,
 } from './banco.mjs';
 
 const sorgente = (nome) => fs.readFileSync(path.join(radice, 'samples', '7-function', nome), 'utf8').split('\n');
@@ -67,6 +68,10 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
   verifica('after the run, Indietro and Avanti', await pagina.isVisible('#avanti') && await pagina.isVisible('#indietro'), 'hidden');
+  // The help names the buttons and the keys, in both languages.
+  const aiuto = await pagina.textContent('.nota');
+  verifica('the help names the step\'s buttons and keys', ['Indietro e Avanti', 'Back and\n    Forward', 'le frecce \u2190 e \u2192',
+    'the \u2190 and\n    \u2192 keys'].every((t) => aiuto.replace(/\s+/g, ' ').includes(t.replace(/\s+/g, ' '))), aiuto);
 
   const avanti = [];
   for (let k = 0; k < righe.length + 1; k++)
@@ -174,5 +179,31 @@ prova('a long run stepped through from the calls kept, which it says', async () 
   verifica('the output shown ends with the last call\'s', fine.attuale === '\n FINE DEL GRAFICO\n\n\n' &&
     fine.uscita.endsWith(fine.attuale), JSON.stringify(fine.uscita.slice(-80)));
   senza_guasti('a long run stepped through', pagina);
+  await pagina.close();
+});
+
+// On a phone: a tap steps, the step shows its call and what it printed on the screen's width,
+// and the page stays as wide as the screen.
+prova('a phone: a run stepped through with taps', async () => {
+  const codice = sorgente('ostrel.cpp');
+  const pagina = await nuova(TELEFONO);
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await attendi_sorgente(pagina);
+  await pagina.tap('#avanti');
+  await pagina.waitForFunction(() => document.querySelector('#passo-chiamata code.chiamata')?.textContent);
+  await pagina.tap('#avanti');
+  await pagina.waitForFunction(() => document.getElementById('passo-titolo').textContent.includes('Chiamata 2 di 10') &&
+    document.querySelector('#passo-chiamata code.chiamata')?.textContent);
+  const p = await passo(pagina);
+  verifica('a phone: the second call, the range line, told as its code', p.chiamata === codice[riga_con(codice, 'stampa("\\n intervallo') - 1].trim(),
+    p.chiamata);
+  const misure = await pagina.evaluate(() => {
+    const passo = document.getElementById('passo').getBoundingClientRect();
+    return { pagina: document.documentElement.scrollWidth, sinistra: passo.left, destra: passo.right, schermo: innerWidth };
+  });
+  verifica('a phone: the step within the screen, the page no wider', misure.pagina <= misure.schermo &&
+    misure.sinistra >= 0 && misure.destra <= misure.schermo, JSON.stringify(misure));
+  senza_guasti('a phone stepped through', pagina);
   await pagina.close();
 });
