@@ -124,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                riga("0.000000", {{0, '2'}, {20, '1'}})}},
         Corsa{"EmptyInterval", "1 0", eco("1.000000", "0.000000"), {},
               estremi("0.000000", "0.000000"), {}},
+        // The first end above the second, but both tenfolds truncate to 1: one sample, 0.1.
+        Corsa{"FirstEndAboveTheSecondOneSample", "0.19 0.11", eco("0.190000", "0.110000"),
+              {tabella("0.100000", "1.800000", "-5.100000", "23.250000")},
+              estremi("-5.100000", "23.250000"), {riga("0.100000", {{0, '2'}, {14, '1'}})}},
         // A tenfold that does not fit in an index, or is not a number, is the smallest index.
         Corsa{"EndTooLargeForAnIndex", "0 inf", eco("0.000000", "inf"), {},
               estremi("0.000000", "0.000000"), {}},

@@ -3,18 +3,24 @@
 // Text copied to the clipboard: through the clipboard's own interface where the page is a
 // secure context (https, localhost), and the older copy command elsewhere, as from a page
 // served over plain http on a school network, after which dopo() gives the focus back.
-export function copia_testo(testo, dopo) {
-  if (navigator.clipboard) {
-    navigator.clipboard.writeText(testo).catch(() => {});
-    return;
-  }
+// A frame that its lesson does not allow to write the clipboard takes the older command too,
+// where the browser tells the policy. Resolves to whether the text was copied.
+export async function copia_testo(testo, dopo) {
+  if (navigator.clipboard && document.featurePolicy?.allowsFeature('clipboard-write') !== false)
+    return navigator.clipboard.writeText(testo).then(() => true, () => false);
   const area = document.createElement('textarea');
   area.value = testo;
   document.body.append(area);
   area.select();
-  document.execCommand('copy');
+  let copiato = false;
+  try {
+    copiato = document.execCommand('copy');
+  } catch {
+    // refused: said as not copied
+  }
   area.remove();
   dopo();
+  return copiato;
 }
 
 // Ctrl+Shift+C, and Ctrl+C over a selection, copy the terminal's selection; the keys go no

@@ -19,18 +19,23 @@ window.scrivi_stato = (italiano, inglese) => {
   window.in_due_lingue(stato, italiano, inglese);
 };
 
-// Opened from the disk, the page cannot start its programs: it says how to serve it.
-if (location.protocol === 'file:')
+// Opened from the disk, the page cannot start its programs: it says how to serve it, and the
+// status points there rather than at the scripts that the browser then refuses.
+const da_file = location.protocol === 'file:';
+if (da_file) {
   document.getElementById('da-file').hidden = false;
+  window.scrivi_stato('Serve un server web: leggi qui sopra.', 'A web server is needed: see above.');
+  document.getElementById('terminale').hidden = true;
+}
 
 // A script of the page's own, or one that it imports, that cannot be loaded: the status says
 // which, and there is no terminal to wait at. The error comes to the script element, and
 // reaches the window only while it is captured.
 window.addEventListener('error', (evento) => {
-  if (!(evento.target instanceof HTMLScriptElement))
+  if (!(evento.target instanceof HTMLScriptElement) || da_file)
     return;
   const file = new URL(evento.target.src).pathname.split('/').pop();
-  window.scrivi_stato('Non \u00e8 stato possibile caricare la pagina: ' + file + ', o un file che usa.',
+  window.scrivi_stato('Non \u00e8 stato possibile caricare la pagina: manca il file ' + file + ' o uno dei file che usa.',
     'The page could not be loaded: ' + file + ', or a file it uses.');
   document.getElementById('ferma').hidden = true;
   document.getElementById('terminale').hidden = true;

@@ -177,7 +177,7 @@ export class Corsa {
     case 'stato': {
       // The status as a POSIX shell shows it, so that exit(-1) is 255 here too.
       const s = record.stato & 0xff;
-      this.finisci('Finito, stato di uscita ' + s, 'Finished, exit status ' + s, s === 255);
+      this.finisci('Terminato, stato di uscita ' + s, 'Finished, exit status ' + s, s === 255);
       break;
     }
     }
@@ -218,7 +218,8 @@ export class Corsa {
   }
 
   non_caricato(perche) {
-    this.finisci('Non \u00e8 stato possibile caricare il programma: ' + perche, 'The program could not be loaded: ' + perche);
+    this.finisci(`Non \u00e8 stato possibile caricare il programma (dettaglio: ${perche}).`,
+      `The program could not be loaded (detail: ${perche}).`);
   }
 
   finisci(italiano, inglese, spiegazione = false) {

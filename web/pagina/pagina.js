@@ -151,7 +151,8 @@ function avvia() {
     lavoratore ??= new Worker(nome + '.js');
   } catch (e) {
     nuovo_terminale();
-    mostra_stato('Non \u00e8 stato possibile avviare il programma: ' + e.message, 'The program could not be started: ' + e.message);
+    mostra_stato(`Non \u00e8 stato possibile avviare il programma (dettaglio: ${e.message}).`,
+      `The program could not be started (detail: ${e.message}).`);
     ferma.hidden = true;
     return;
   }
@@ -185,15 +186,16 @@ ricomincia.addEventListener('click', avvia);
 function uscita_tenuta() {
   const testo = corsa?.testo_uscita();
   if (!testo && corsa) {
-    mostra_stato('L\'output \u00e8 troppo lungo da copiare o da salvare (pi\u00f9 di 16 MiB)',
-      'The output is too long to copy or to save (more than 16 MiB)');
+    mostra_stato('L\'output \u00e8 troppo lungo per essere copiato o salvato (pi\u00f9 di 16 MiB).',
+      'The output is too long to copy or to save (more than 16 MiB).');
   }
   return testo;
 }
 copia_uscita.addEventListener('click', async () => {
   const testo = uscita_tenuta();
-  if (testo)
-    copia_testo(await testo.text(), metti_a_fuoco);
+  if (testo && !await copia_testo(await testo.text(), metti_a_fuoco))
+    mostra_stato('Non \u00e8 stato possibile copiare l\'output negli appunti: puoi salvarlo con Salva l\'output.',
+      'The output could not be copied to the clipboard: Save the output saves it.');
   metti_a_fuoco();
 });
 salva_uscita.addEventListener('click', () => {
@@ -215,9 +217,15 @@ document.getElementById('incorpora').addEventListener('click', async () => {
   const { codice_incorporato } = await import('./incorpora.js');
   const codice = codice_incorporato(new URL(collegamento.getAttribute('href'), location.href).href, nome,
     riquadro.width + 48, riquadro.height + 320);
+  const incorporato = document.getElementById('incorporato');
+  for (const detto of incorporato.querySelectorAll('.copiato, .non-copiato'))
+    detto.hidden = true;
   document.getElementById('codice-incorporato').textContent = codice;
-  document.getElementById('incorporato').hidden = false;
-  copia_testo(codice, metti_a_fuoco);
+  incorporato.hidden = false;
+  // It says that the code is on the clipboard only once it is there.
+  const copiato = await copia_testo(codice, metti_a_fuoco);
+  for (const detto of incorporato.querySelectorAll(copiato ? '.copiato' : '.non-copiato'))
+    detto.hidden = false;
 });
 
 // For the page's tests: every line the terminal holds, as text.

@@ -20,7 +20,7 @@ function dove_cade(f, quoziente, colonna, coperta_da, copre) {
     return [`il quoziente \u00e8 infinito, o troppo grande per un intero: non c'\u00e8 alcuna casella, e la cifra ${f} non compare.`,
       `the quotient is infinite, or too large for an integer: there is no cell, and the digit ${f} does not show.`];
   }
-  const casella = `troncato verso lo zero d\u00e0 la casella ${colonna}`;
+  const casella = `troncato verso lo zero, d\u00e0 la casella ${colonna}`;
   const cell = `truncated toward zero, it gives cell ${colonna}`;
   if (colonna < 0)
     return [`${casella}: cade prima della prima casella (la 0), a sinistra, e la cifra ${f} non compare.`,
@@ -33,7 +33,7 @@ function dove_cade(f, quoziente, colonna, coperta_da, copre) {
       `${cell}, but the digit ${coperta_da}, in the same cell and written later, covers it.`];
   const sopra = copre.length > 0 ? ` e copre la cifra ${copre.join(' e la ')}` : '';
   const over = copre.length > 0 ? ` and covers the digit ${copre.join(' and the ')}` : '';
-  return [`${casella}: la cifra ${f} compare l\u00ec${sopra}.`, `${cell}: the digit ${f} shows there${over}.`];
+  return [`${casella}: l\u00ec compare la cifra ${f}${sopra}.`, `${cell}: the digit ${f} shows there${over}.`];
 }
 
 // Fills elemento with the explanation of a row of the program nome, from testo, the row's
@@ -50,7 +50,7 @@ export function spiega(elemento, nome, testo) {
   const titolo = document.createElement('h3');
   frase(titolo, `La riga X= ${x}`, `The row X= ${x}`);
   const valori = document.createElement('p');
-  frase(valori, `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, e ogni casella \u00e8 larga ${larghezza} = ${passo}.` +
+  frase(valori, `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, e la larghezza di ogni casella \u00e8 ${larghezza} = ${passo}.` +
     ` Un valore cade nella casella data da (valore \u2212 ${basso}) / ${larghezza}, troncato verso lo zero;` +
     ' le caselle vanno da 0 a 59.',
   `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, and each cell is ${larghezza} = ${passo} wide.` +

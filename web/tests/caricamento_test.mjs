@@ -36,8 +36,14 @@ prova('the page carries its own policy', async () => {
   // Its own policy goes with it wherever it is served from, or from no server at all.
   const politica = await pagina.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   verifica('the page carries its own policy', /script-src 'self' 'wasm-unsafe-eval'(;|$)/.test(politica ?? ''), politica);
-  verifica('opened as a file: said', await pagina.isVisible('#da-file') &&
-    (await pagina.textContent('#da-file')).includes('http.server'), 'not said');
+  // How to serve the folder that the page is in, the built site's or the unpacked release's
+  // alike: a command that names no other folder.
+  const detto = await pagina.isVisible('#da-file') ? await pagina.textContent('#da-file') : '';
+  verifica('opened as a file: said', detto.includes('python3 -m http.server') && !/ -d |build-web|sito/.test(detto), detto);
+  await pagina.waitForTimeout(500);
+  const stato = await pagina.textContent('#stato');
+  verifica('opened as a file: nothing else says that a script failed', !/caricare|could not/.test(stato) &&
+    stato.includes('server'), stato);
   await pagina.close();
 });
 // A page's script that comes after its program has printed and waits: what the early worker
@@ -257,11 +263,15 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('0 0.1\n'));
   await attendi_stato(pagina, 'stato di uscita');
   await pagina.click('#incorpora');
+  // The code comes once its module has loaded, and the word that it is copied once it is.
+  await pagina.waitForSelector('#incorporato .copiato:not([hidden]), #incorporato .non-copiato:not([hidden])');
   const codice = await pagina.textContent('#codice-incorporato');
   const copiato = await pagina.evaluate(() => navigator.clipboard.readText());
   const voluto = new URL(await pagina.getAttribute('#collegamento', 'href'), indirizzo).href.replace(/&/g, '&amp;');
   verifica('Incorpora: the frame of the run, shown and copied', codice === copiato &&
     codice.startsWith(`<iframe src="${voluto}" width="`) && codice.endsWith(' title="ostrel \u00b7 Funzioni"></iframe>'), codice);
+  verifica('Incorpora: says it is copied', await pagina.isVisible('#incorporato .copiato') &&
+    await pagina.isHidden('#incorporato .non-copiato'), await pagina.innerText('#incorporato'));
   await pagina.close();
 
   // The lesson, on another origin: a server of its own on another port, its page the frame
@@ -299,6 +309,18 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   await cornice.waitForFunction(() => document.getElementById('stato').textContent.includes('stato di uscita 0'));
   verifica('framed: a click into the terminal, and the run goes', (await cornice.evaluate(() => window.funzioni.testo())).includes('FINE DEL GRAFICO'),
     'no chart');
+  // A lesson that does not allow its frame to write the clipboard: the code is shown, and the
+  // page says it is copied only where it is.
+  await altra.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await altra.evaluate(() => navigator.clipboard.writeText(''));
+  await riquadro.locator('#incorpora').click();
+  await cornice.waitForSelector('#incorporato .copiato:not([hidden]), #incorporato .non-copiato:not([hidden])');
+  const nel_riquadro = await cornice.textContent('#codice-incorporato');
+  const negli_appunti = await altra.evaluate(() => navigator.clipboard.readText());
+  verifica('framed: Incorpora says it is copied only where it is', nel_riquadro.startsWith('<iframe') &&
+    (await cornice.isVisible('#incorporato .copiato')) === (negli_appunti === nel_riquadro) &&
+    (await cornice.isVisible('#incorporato .non-copiato')) === (negli_appunti !== nel_riquadro),
+    `${await cornice.innerText('#incorporato')} / ${negli_appunti.slice(0, 40)}`);
   senza_guasti('framed in a lesson', altra);
   await altra.close();
 });

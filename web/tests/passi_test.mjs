@@ -26,8 +26,9 @@ async function passo(pagina) {
   return pagina.evaluate(() => ({
     titolo: document.getElementById('passo-titolo').textContent,
     inizio: document.getElementById('passo-inizio').hidden ? null : document.getElementById('passo-inizio').textContent,
-    stampato: document.querySelector('#passo-chiamata code.stampato')?.textContent,
-    chiamata: document.querySelector('#passo-chiamata code.chiamata')?.textContent,
+    // As rendered: a run of blanks that the screen collapsed is not the program's.
+    stampato: document.querySelector('#passo-chiamata code.stampato')?.innerText,
+    chiamata: document.querySelector('#passo-chiamata code.chiamata')?.innerText,
     uscita: document.getElementById('passo-uscita').innerText,
     attuale: document.querySelector('#passo-uscita .attuale')?.textContent,
     segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)),
@@ -70,7 +71,7 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   verifica('after the run, Indietro and Avanti', await pagina.isVisible('#avanti') && await pagina.isVisible('#indietro'), 'hidden');
   // The help names the buttons and the keys, in both languages.
   const aiuto = await pagina.textContent('.nota');
-  verifica('the help names the step\'s buttons and keys', ['Indietro e Avanti', 'Back and\n    Forward', 'le frecce \u2190 e \u2192',
+  verifica('the help names the step\'s buttons and keys', ['Indietro e Avanti', 'Back and\n    Forward', 'i tasti freccia \u2190 e \u2192',
     'the \u2190 and\n    \u2192 keys'].every((t) => aiuto.replace(/\s+/g, ' ').includes(t.replace(/\s+/g, ' '))), aiuto);
 
   const avanti = [];

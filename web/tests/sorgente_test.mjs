@@ -60,6 +60,18 @@ for (const programma of ['ostrel', 'vandry']) prova(`${programma}: the sources b
     const testo = (await manuale.textContent('body')).replace(/\s+/g, ' ');
     verifica(`${programma}: its manual in ${lingua}`, testo.includes(sezione) && testo.includes(programma) &&
       (await manuale.getAttribute('html', 'lang')) === lingua, testo.slice(0, 200));
+    // No paragraph that shows nothing, such as an empty line above an example box.
+    const vuoti = await manuale.evaluate(() => [...document.querySelectorAll('p')]
+      .filter((p) => p.textContent.trim() === '').length);
+    verifica(`${programma}: its manual in ${lingua}, no empty paragraph`, vuoti === 0, vuoti + ' empty');
+    // Its SEE ALSO links the other program's page, beside it, in the same language.
+    const altro = programma === 'ostrel' ? 'vandry' : 'ostrel';
+    await manuale.click(`a[href="${altro}.html"]:has-text("${altro}(1)")`);
+    await manuale.waitForURL(`**/manuale/${lingua}/${altro}.html`);
+    verifica(`${programma}: its manual in ${lingua} links ${altro}'s`,
+      (await manuale.textContent('body')).replace(/\s+/g, ' ').includes(sezione) &&
+      (await manuale.title()).includes(altro.toUpperCase()),
+      await manuale.title());
     senza_guasti(`${programma}: its manual in ${lingua}`, manuale);
     await manuale.close();
   }
