@@ -18,6 +18,18 @@ namespace {
     std::_Exit(1);
 }
 
+// A text that printf cannot make of its format and values, as a wide character that the
+// locale cannot write: the program's own fault, which no write would mend. What is held goes
+// out first.
+[[noreturn]] void formato_sbagliato(const char *formato)
+{
+    const int e = errno;
+    scarica();
+    std::fprintf(stderr, "%s: bad format \"%s\"%s%s\n", PROGRAMMA, formato, e != 0 ? ": " : "",
+                 e != 0 ? std::strerror(e) : "");
+    std::_Exit(1);
+}
+
 // A write to stdout has failed when its result says so, or when the stream's own error state
 // does: mingw-w64's vfprintf returns success after the write under it failed.
 void verifica(bool riuscita)
@@ -60,8 +72,11 @@ void stampa_printf(const char *formato, ...)
     std::va_list copia;
     va_copy(copia, valori);
     const std::size_t libero = CAPIENZA - pieno;
+    errno = 0;
     const int n = std::vsnprintf(blocco + pieno, libero, formato, valori);
-    if (n >= 0 && static_cast<std::size_t>(n) < libero) {
+    if (n < 0)
+        formato_sbagliato(formato);
+    if (static_cast<std::size_t>(n) < libero) {
         pieno += static_cast<std::size_t>(n);
     } else {
         // Too long for the free room: what is held goes first, then the text straight to stdio.

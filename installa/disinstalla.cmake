@@ -40,7 +40,7 @@ if(EXISTS "${registro_file}")
       file(REMOVE "${installato}")
       if(EXISTS "${installato}" OR IS_SYMLINK "${installato}")
         message(FATAL_ERROR "could not remove\n  ${installato}\nwhich you may not change. "
-          "An install made as root is removed as root:\n  sudo ${disinstalla}")
+          "An install made as root is removed as root, with the same command:\n  ${disinstalla}")
       endif()
     endif()
   endforeach()

@@ -10,6 +10,12 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     message(FATAL_ERROR "making the Debian package needs dpkg-shlibdeps, which takes Depends "
       "from the programs themselves: apt-get install dpkg-dev")
   endif()
+  # and file, with which CPack tells the programs from the other files.
+  find_program(FILE_UTILITY file)
+  if(NOT FILE_UTILITY)
+    message(FATAL_ERROR "making the Debian package needs file, which tells CPack which files "
+      "are programs: apt-get install file")
+  endif()
 endif()
 # Every file in the package, and the package itself, dated from the release. A zip keeps
 # each file's time of day in local time as well: taken in UTC, it is the same everywhere.

@@ -334,6 +334,19 @@ TEST(ConsoleGuastoDeathTest, FailedCloseEndsTheProgram)
 }
 
 #if defined(__GLIBC__)
+// A format that printf cannot print is not a failed write: the message names the format. An
+// è is no character of the C locale's.
+TEST(ConsoleGuastoDeathTest, BadFormatIsToldAsABadFormat)
+{
+    EXPECT_EXIT(
+        {
+            stampa("%s", "prima");
+            stampa("%ls", L"\u00e8");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "^chart_test: bad format \"%ls\": .+\n$");
+}
+
 // A stream whose every write fails and says nothing in errno, as a write through a stream
 // of one's own, or a C library's, may do.
 ssize_t scrive_niente(void *, const char *, size_t) { return -1; }

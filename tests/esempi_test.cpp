@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -476,10 +478,14 @@ TEST(EsempiControllo, TellsWhatATextShowsAmiss)
         {"a session fewer than counted", comando + RIGHE_DEL_GRAFICO + "\n" + RIGA_0 + "\n" + RIGA_1 + "\n```\n", 2,
          "1 sessions found, where 2 were counted"},
     };
+    // A name of this run's own in the temporary folder, which other users share, taken away after.
+    std::random_device caso;
+    const std::string percorso =
+        testing::TempDir() + "esempio-" + std::to_string(caso()) + "-" + std::to_string(caso()) + ".md";
     for (const Prova &p : prove) {
-        const std::string percorso = testing::TempDir() + "esempio.md";
         std::ofstream(percorso, std::ios::binary) << p.testo;
         const std::string diverso = diverso_da_schermo({p.nome, percorso.c_str(), Forma::markdown, p.sessioni});
+        std::remove(percorso.c_str());
         if (std::string(p.atteso).empty())
             EXPECT_EQ(diverso, "") << p.nome;
         else
