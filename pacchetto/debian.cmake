@@ -11,14 +11,14 @@ foreach(riga IN LISTS licenza)
   endif()
 endforeach()
 string(REGEX REPLACE "^ \\.\n" "" testo "${testo}")
-set(CONTATTO "funzioni maintainers <maintainers@users.noreply.c-seed-ee1c3b70.example>")
+set(CONTATTO "${CPACK_PACKAGE_VENDOR} <maintainers@users.noreply.c-seed-ee1c3b70.example>")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: funzioni
 Upstream-Contact: ${CONTATTO}
 
 Files: *
-Copyright: 2026 funzioni maintainers
+Copyright: 2026 ${CPACK_PACKAGE_VENDOR}
 License: Expat
 ${testo}")
 installa_fatto(${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_INSTALL_DOCDIR})

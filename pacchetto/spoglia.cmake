@@ -9,6 +9,8 @@ if(CPACK_GENERATOR STREQUAL "ZIP")
     execute_process(COMMAND ${CPACK_FUNZIONI_STRIP} ${programma} COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
   file(GLOB_RECURSE tutto LIST_DIRECTORIES true ${radice}/*)
+  # A zip keeps each entry's mode, which a folder made under the builder's umask would set.
+  execute_process(COMMAND chmod -R a+rX,go-w ${radice} COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND touch -h -d @$ENV{SOURCE_DATE_EPOCH} ${radice} ${tutto} COMMAND_ERROR_IS_FATAL ANY)
 else()
   file(GLOB programmi ${radice}/usr/bin/*)
