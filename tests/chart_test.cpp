@@ -14,10 +14,10 @@ namespace {
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-// The step both programs use: the width of the range over 60, rounded to float.
+// The step both programs use: the width of the range over the row's cells, rounded to float.
 float passo(float Ymin, float Ymax)
 {
-    return static_cast<float>((static_cast<double>(Ymax) - Ymin) / 60);
+    return static_cast<float>((static_cast<double>(Ymax) - Ymin) / LARGHEZZA);
 }
 
 // --- posiz_punto: the column of a value ---

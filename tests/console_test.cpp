@@ -134,6 +134,30 @@ TEST(Stampa, PrintsAsPrintfDoes)
         EXPECT_EQ(catturato(c.stampe), c.atteso) << c.nome;
 }
 
+// A format of the programs' kind that is longer than the whole block, as a learner's change
+// may write one: it cannot be written into the block, and printf prints it.
+struct Lunghissimo {
+    char formato[2 * CAPIENZA + sizeof "%f|%f"];
+};
+constexpr Lunghissimo lunghissimo()
+{
+    Lunghissimo l{};
+    for (std::size_t i = 0; i < CAPIENZA; ++i)
+        l.formato[i] = l.formato[CAPIENZA + 5 + i] = 'a';
+    const char mezzo[] = "%f|%f";
+    for (std::size_t i = 0; i < 5; ++i)
+        l.formato[CAPIENZA + i] = mezzo[i];
+    return l;
+}
+constexpr Lunghissimo LUNGHISSIMO = lunghissimo();
+
+TEST(Stampa, FormatLongerThanTheBlockPrintsAsPrintfDoes)
+{
+    const std::string a(CAPIENZA, 'a');
+    EXPECT_EQ(catturato([] { console_dettaglio::stampa_formato(Origine::qui(), LUNGHISSIMO.formato, 1.0f, 2.0f); }),
+              a + "1.000000|2.000000" + a);
+}
+
 TEST(Stampa, WritesTheProgramsFormatsItself)
 {
     // The formats that stampa writes without printf: text, and a plain %f for each real in

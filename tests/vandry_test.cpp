@@ -81,7 +81,7 @@ std::string riga_a(const Parti &p, const std::string &x)
     return "no row at " + x;
 }
 
-std::string celle(const std::string &riga) { return riga.substr(riga.size() - 60); }
+std::string celle(const std::string &riga) { return riga.substr(riga.size() - LARGHEZZA); }
 
 // The text of the NaN that this machine makes for a vertical side at its own abscissa, from
 // the side's infinite slope times zero. IEEE 754 leaves its sign to the machine: x86 sets
@@ -229,7 +229,7 @@ TEST(Vandry, PointsAtOneHeightGiveAZeroStep)
     for (const std::string &t : p.tabella)
         EXPECT_EQ(t.substr(t.find("  ")), "  5.000000 5.000000  5.000000 ");
     for (const std::string &r : p.righe)
-        EXPECT_EQ(celle(r), std::string(60, '.')) << r;
+        EXPECT_EQ(celle(r), std::string(LARGHEZZA, '.')) << r;
 }
 
 TEST(Vandry, VerticalSideGivesInfinitiesAndNaN)

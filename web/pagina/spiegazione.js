@@ -4,9 +4,11 @@
 // as the program worked them out. Nothing here is worked out again but which cells hold
 // which digits, read off those columns.
 
-const LARGHEZZA = 60;
-// The names that each program gives the row's lower end and its cell's width.
-const NOMI = { ostrel: ['Ymin', 'intervallo'], vandry: ['Ymin', 'deltaY'] };
+// The cells of a row, and the names that each program gives the row's lower end and its
+// cells' width, as the page's head has them from the chart module and the programs.
+const LARGHEZZA = Number(document.querySelector('meta[name="larghezza"]').content);
+const ULTIMA = LARGHEZZA - 1;
+const nomi = (programma) => document.querySelector(`meta[name="riga-${programma}"]`).content.split(' ');
 
 // In Italian with English beside it, as the page writes every text of its own (avvisi.js).
 const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
@@ -26,8 +28,8 @@ function dove_cade(f, quoziente, colonna, coperta_da, copre) {
     return [`${casella}: cade prima della prima casella (la 0), a sinistra, e la cifra ${f} non compare.`,
       `${cell}: it falls before the first cell (0), on the left, and the digit ${f} does not show.`];
   if (colonna >= LARGHEZZA)
-    return [`${casella}: cade oltre l'ultima casella (la 59), a destra, e la cifra ${f} non compare.`,
-      `${cell}: it falls past the last cell (59), on the right, and the digit ${f} does not show.`];
+    return [`${casella}: cade oltre l'ultima casella (la ${ULTIMA}), a destra, e la cifra ${f} non compare.`,
+      `${cell}: it falls past the last cell (${ULTIMA}), on the right, and the digit ${f} does not show.`];
   if (coperta_da)
     return [`${casella}, ma la copre la cifra ${coperta_da}, che cade nella stessa casella e viene scritta dopo.`,
       `${cell}, but the digit ${coperta_da}, in the same cell and written later, covers it.`];
@@ -46,16 +48,16 @@ export function spiega(elemento, nome, testo) {
   const [x, y1, y2, y3, Ymin, passo, ...resto] = testo.split('\t');
   const quozienti = resto.slice(0, 3);
   const colonne = resto.slice(3, 6).map((c) => (c === '' ? null : Number(c)));
-  const [basso, larghezza] = NOMI[nome];
+  const [basso, larghezza] = nomi(nome);
   const titolo = document.createElement('h3');
   frase(titolo, `La riga X= ${x}`, `The row X= ${x}`);
   const valori = document.createElement('p');
   frase(valori, `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, e la larghezza di ogni casella \u00e8 ${larghezza} = ${passo}.` +
     ` Un valore cade nella casella data da (valore \u2212 ${basso}) / ${larghezza}, troncato verso lo zero;` +
-    ' le caselle vanno da 0 a 59.',
+    ` le caselle vanno da 0 a ${ULTIMA}.`,
   `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, and each cell is ${larghezza} = ${passo} wide.` +
     ` A value falls in the cell that (value \u2212 ${basso}) / ${larghezza} gives, truncated toward zero;` +
-    ' the cells run from 0 to 59.');
+    ` the cells run from 0 to ${ULTIMA}.`);
   const elenco = document.createElement('ul');
   const dentro = colonne.map((c) => c !== null && c >= 0 && c < LARGHEZZA);
   for (let i = 0; i < 3; i++) {

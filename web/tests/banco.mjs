@@ -18,6 +18,9 @@ import { chromium } from 'playwright-core';
 export const [sito, nativi, schermata] = process.argv.slice(2);
 // The project's top folder.
 export const radice = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+// The cells of a chart row, as the chart module has them.
+export const LARGHEZZA = Number(fs.readFileSync(path.join(radice, 'chart', 'chart.h'), 'utf8')
+  .match(/^constexpr int LARGHEZZA = (\d+);/m)[1]);
 
 const TIPI = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8' };

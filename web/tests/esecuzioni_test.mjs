@@ -11,6 +11,7 @@ import {
   indirizzo, mostrato, nativi, nuova, prova, rallenta, rispondi, schermata, schermo, senza_guasti,
   verifica,
 } from './banco.mjs';
+import { ESEMPI } from '../pagina/esempi.js';
 
 prova('ostrel, a typical run', () => corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata));
 prova('vandry, three points, one mistyped and mended', () => corsa('vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0));
@@ -323,24 +324,23 @@ prova('vandry, the example', async () => {
   await pagina.close();
 });
 
-// Each named example of each program, chosen and tried: the lines typed at their prompts, as
-// the native program reads them; the coincident points end with 255, explained.
-for (const [programma, esempi] of [
-  ['ostrel', [['0 0.1'], ['0.7 1'], ['1 0'], ['0,5 1']]],
-  ['vandry', [['0 0', '4 3', '8 0'], ['1 1', '2 2', '1 1'], ['1 0', '1 2', '3 0'], ['0,5 1']]],
-]) {
-  for (const [i, righe] of esempi.entries()) prova(`${programma}, the example ${JSON.stringify(righe)}`, async () => {
+// Each named example of each program, as the page offers it, chosen by its title and tried:
+// the lines typed at their prompts, as the native program reads them, and the native run's
+// status; 255, from coincident points, explained.
+for (const [programma, esempi] of Object.entries(ESEMPI)) {
+  for (const [titolo, righe] of esempi) prova(`${programma}, the example ${titolo}`, async () => {
+    const ingresso = righe.join('\n') + '\n';
+    const stato = spawnSync(path.join(nativi, programma), { input: ingresso }).status;
     const pagina = await nuova();
     await pagina.goto(indirizzo + '?programma=' + programma);
     await attendi_prompt(pagina, 0, programma);
-    await pagina.selectOption('#quale-esempio', { index: i });
+    await pagina.selectOption('#quale-esempio', { label: titolo });
     await pagina.click('#esempio');
     const finale = await attendi_stato(pagina, 'stato di uscita');
-    const nome = `${programma}, the example ${JSON.stringify(righe)}`;
-    verifica(nome, (await mostrato(pagina)) === atteso(programma, righe, righe.join('\n') + '\n'), await mostrato(pagina));
-    const atteso_255 = JSON.stringify(righe) === JSON.stringify(['1 1', '2 2', '1 1']) || programma === 'vandry' && righe[0] === '0,5 1';
-    verifica(nome + ': its status', finale.includes('stato di uscita ' + (atteso_255 ? 255 : 0)) &&
-      (await pagina.isVisible('#nota-255')) === atteso_255, finale);
+    const nome = `${programma}, the example ${titolo}`;
+    verifica(nome, (await mostrato(pagina)) === atteso(programma, righe, ingresso), await mostrato(pagina));
+    verifica(nome + ': its status', finale.includes('stato di uscita ' + stato) &&
+      (await pagina.isVisible('#nota-255')) === (stato === 255), finale);
     senza_guasti(nome, pagina);
     await pagina.close();
   });

@@ -3,9 +3,19 @@
 // drawn: each digit in its function's cell, a later function's over an earlier one's, and
 // none of a function whose cell lies outside the row.
 //   node web/tests/spiegazione_test.mjs SITO NATIVI
+import fs from 'node:fs';
+import path from 'node:path';
 import {
-  clicca_riga, indirizzo, nuova, prova, rispondi, senza_guasti, verifica,
+  LARGHEZZA, clicca_riga, indirizzo, nuova, prova, radice, rispondi, senza_guasti, verifica,
 } from './banco.mjs';
+
+// The names that the program's own call of disegna_riga gives the row's lower end and its
+// cells' width, its last two arguments.
+function nomi_del_programma(programma) {
+  const codice = fs.readFileSync(path.join(radice, 'samples', '7-function', programma + '.cpp'), 'utf8');
+  const argomenti = codice.match(/disegna_riga\(([^;]*)\);/)[1].split(',').map((a) => a.trim());
+  return argomenti.slice(-2);
+}
 
 // What the explanation says of the row clicked: its title, and for each function its
 // element's data and text.
@@ -23,17 +33,17 @@ async function spiegato(pagina, x) {
 
 // The row as the explanation's cells draw it: a later digit over an earlier one.
 function disegnata(funzioni) {
-  const celle = Array(60).fill('.');
+  const celle = Array(LARGHEZZA).fill('.');
   for (const f of funzioni)
     if (f.dentro === 'true')
       celle[Number(f.cella)] = f.funzione;
   return celle.join('');
 }
 
-// The chart rows on the terminal, as they show: their abscissa, and their 60 cells.
+// The chart rows on the terminal, as they show: their abscissa, and their cells.
 async function righe_del_grafico(pagina) {
   const testo = await pagina.evaluate(() => window.funzioni.testo());
-  return testo.split('\n').filter((r) => r.startsWith('X= ')).map((r) => ({ x: r.slice(3).split(' ')[0], celle: r.slice(-60) }));
+  return testo.split('\n').filter((r) => r.startsWith('X= ')).map((r) => ({ x: r.slice(3).split(' ')[0], celle: r.slice(-LARGHEZZA) }));
 }
 
 prova('ostrel 0 0.1, the row X= 0.100000, value by value', async () => {
@@ -76,11 +86,14 @@ for (const [programma, risposte] of [
   ['vandry', ['0 0', '4 3', '8 0']],
   ['vandry', ['0 0', '1 0', '3 1']],
   ['vandry', ['1 0', '1 2', '3 0']],
+  // All three on one line: in every row the three digits share a cell.
+  ['vandry', ['0 0', '2 1', '4 2']],
 ]) prova(`${programma} ${risposte.join(' ')}: every chart row explained as it is drawn`, async () => {
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=' + programma);
   await rispondi(pagina, programma, risposte);
   const righe = await righe_del_grafico(pagina);
+  const [basso, larghezza] = nomi_del_programma(programma);
   const diverse = [];
   // From the last row up, as clicca_riga scrolls the terminal back.
   for (const riga of [...righe].reverse()) {
@@ -88,10 +101,16 @@ for (const [programma, risposte] of [
     const s = await spiegato(pagina, riga.x);
     if (s.funzioni.length !== 3 || disegnata(s.funzioni) !== riga.celle)
       diverse.push(`X= ${riga.x}: drawn ${riga.celle}, told ${disegnata(s.funzioni)}`);
-    // A digit that a later one covers is said to be covered.
-    for (const f of s.funzioni)
-      if (f.dentro === 'true' && riga.celle[Number(f.cella)] !== f.funzione && !f.testo.includes('la copre'))
-        diverse.push(`X= ${riga.x}: f${f.funzione} covered, and not said so`);
+    // A digit that a later one covers is said to be covered by the digit that shows there.
+    for (const f of s.funzioni) {
+      const sopra = riga.celle[Number(f.cella)];
+      if (f.dentro === 'true' && sopra !== f.funzione &&
+          !(f.testo.includes(`la copre la cifra ${sopra},`) && f.testo.includes(`the digit ${sopra}, in the same cell`)))
+        diverse.push(`X= ${riga.x}: f${f.funzione} covered by ${sopra}, and not said so: ${f.testo}`);
+    }
+    // The lower end and the width under the names the program gives them.
+    if (!s.testo.includes(`(valore \u2212 ${basso}) / ${larghezza}`) || !s.testo.includes(`${larghezza} = `))
+      diverse.push(`X= ${riga.x}: not told as (value \u2212 ${basso}) / ${larghezza}: ${s.testo}`);
   }
   verifica(`${programma} ${risposte.join(' ')}: ${righe.length} rows, each told as drawn`, righe.length > 0 && diverse.length === 0,
     diverse.slice(0, 5).join('\n'));
