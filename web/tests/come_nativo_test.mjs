@@ -14,15 +14,8 @@ const esegui = path.join(qui, '..', 'esegui.mjs');
 
 // ingresso: standard input, in parts given one after the other, a little apart, as typed.
 // nativo: where the two C libraries read a text differently, the input that gives the native
-// program the numbers that WebAssembly's (musl) reads, a case or more of each family that the
-// pages and the README tell: musl takes a number whose exponent has no digit ("1e", "0x1p")
-// as no number, glibc reads the number before it, and both leave what follows for the next
-// read; musl takes "0x." and an unclosed or ill-formed "nan(" as no number, where glibc reads
-// 0 and nan; musl reads "nan(123)" whole, glibc reads "nan" and leaves "(123)", on which every
-// later read stops; glibc rounds 0x1.000001p-150 to 0, where musl gives 2^-149; musl reads a
-// negative number that rounds to zero as +0, in hexadecimal or as the exact decimal of
-// -2^-150, glibc as -0; and musl leaves the character after a cut-short inf or nan for the
-// next read, where glibc takes it.
+// program the numbers that WebAssembly's (musl) reads: a case or more of each kind that
+// web/README.md lists.
 const CASI = [
   // A typical run of each.
   { nome: 'ostrel, a typical run', programma: 'ostrel', ingresso: ['0 0.1\n'] },
@@ -56,6 +49,8 @@ const CASI = [
   { nome: 'ostrel, 0x. read by musl', programma: 'ostrel', ingresso: ['0x. 5\n'], nativo: '0 0\n' },
   { nome: 'ostrel, an unclosed nan( read by musl', programma: 'ostrel', ingresso: ['nan(1 5\n'], nativo: '0 0\n' },
   { nome: 'ostrel, nan(-1) read by musl', programma: 'ostrel', ingresso: ['nan(-1) 5\n'], nativo: '0 0\n' },
+  // A NaN typed with its sign: musl's has none, glibc's keeps it.
+  { nome: 'ostrel, -nan read without its sign by musl', programma: 'ostrel', ingresso: ['-nan -214748364\n'], nativo: 'nan -214748364\n' },
   { nome: 'vandry, 0x1.000001p-150 rounded by musl', programma: 'vandry', ingresso: ['0x1.000001p-150 0 0 0 1 1\n'], nativo: '0x1p-149 0 0 0 1 1\n' },
   // A negative number that rounds to zero, in hexadecimal or as the exact decimal of
   // -2^-150: +0 for musl, -0 for glibc.
