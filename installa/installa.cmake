@@ -37,7 +37,7 @@ function(installa_testo sorgente nome destinazione)
   set(testo ${CMAKE_CURRENT_BINARY_DIR}/windows/${destinazione}/${nome})
   set(rendi "")
   if(ARGN STREQUAL PAGINA)
-    set(rendi -DGROFF=${GROFF})
+    set(rendi -DGROFF=${GROFF} -DRESA=${PROJECT_SOURCE_DIR}/man/resa)
   endif()
   add_custom_command(OUTPUT ${testo}
     COMMAND ${CMAKE_COMMAND} -DSORGENTE=${sorgente} -DTESTO=${testo} ${rendi}

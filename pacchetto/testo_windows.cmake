@@ -1,12 +1,11 @@
 # Writes TESTO, a text for Windows: SORGENTE with \r\n line ends, in UTF-8, with no blank
 # lines before its first line or after its last. With GROFF, SORGENTE is a manual page,
-# rendered first for Windows (its parts marked windows) as man renders it for a terminal of
-# 80 columns, with no bold, underline or colour, and with no word broken at a line's end: a
-# console that shows the text in its own code page would garble groff's hyphen.
-#   cmake -DSORGENTE=... -DTESTO=... [-DGROFF=...] -P testo_windows.cmake
+# rendered first for Windows (its parts marked windows) as man renders it (RESA, man/resa),
+# and with no word broken at a line's end: a console that shows the text in its own code
+# page would garble groff's hyphen.
+#   cmake -DSORGENTE=... -DTESTO=... [-DGROFF=... -DRESA=...] -P testo_windows.cmake
 if(GROFF)
-  execute_process(COMMAND ${GROFF} -man -Tutf8 -rLL=78n -rcR=1 -rHY=0 -rwindows=1 -P-cbou
-      ${SORGENTE}
+  execute_process(COMMAND sh ${RESA} ${GROFF} ${SORGENTE} -rHY=0 -rwindows=1
     OUTPUT_VARIABLE testo RESULT_VARIABLE esito)
   if(NOT esito EQUAL 0)
     message(FATAL_ERROR "groff could not render ${SORGENTE}")

@@ -1,6 +1,6 @@
 # Writes HTML, the manual page PAGINA as HTML, made by mandoc (MANDOC), in the language LINGUA,
 # with the page's style sheet STILE; fails on any warning of mandoc's.
-#   cmake -DMANDOC=... -DPAGINA=... -DHTML=... -DLINGUA=... -DSTILE=... -P manuale.cmake
+#   cmake -DMANDOC=... -DPAGINA=... -DHTML=... -DLINGUA=... -DSTILE=... -P html.cmake
 execute_process(COMMAND ${MANDOC} -Thtml -Wwarning -Ostyle=${STILE} ${PAGINA}
   OUTPUT_VARIABLE html ERROR_VARIABLE avvisi RESULT_VARIABLE esito)
 if(NOT esito EQUAL 0 OR NOT avvisi STREQUAL "")
