@@ -149,6 +149,26 @@ export async function nuova(opzioni = {}) {
 export function senza_guasti(nome, pagina) {
   verifica(nome + ': nothing went wrong', pagina.guasti.length === 0, pagina.guasti.join('; '));
 }
+// A case on a page of its own, nuova's with opzioni, handed to corpo with altra, which opens
+// another page as nuova does: whatever corpo does, each page is then checked for what went
+// wrong in it, and closed.
+export function prova_su_pagina(nome, opzioni, corpo) {
+  prova(nome, async () => {
+    const pagine = [await nuova(opzioni)];
+    const altra = async (opz = {}) => {
+      pagine.push(await nuova(opz));
+      return pagine[pagine.length - 1];
+    };
+    try {
+      await corpo(pagine[0], altra);
+    } finally {
+      for (const [i, pagina] of pagine.entries()) {
+        senza_guasti(i === 0 ? nome : `${nome}, page ${i + 1}`, pagina);
+        await pagina.close();
+      }
+    }
+  });
+}
 
 // Chromium's CPU throttling: a school laptop, or a phone.
 export async function rallenta(pagina, volte) {

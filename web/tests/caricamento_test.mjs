@@ -5,15 +5,14 @@ import http from 'node:http';
 import path from 'node:path';
 import { after } from 'node:test';
 import {
-  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, indirizzo, mostrato, nuova, prova, rispondi,
-  senza_guasti, sito, verifica, violazioni,
+  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, indirizzo, mostrato, nuova, prova,
+  prova_su_pagina, rispondi, senza_guasti, sito, verifica, violazioni,
 } from './banco.mjs';
 
 // Failures said in the page. A name it does not know, be it one that every JavaScript object
 // has: it says so, with the name, in both languages, and runs ostrel. An empty name asks for
 // nothing: no notice.
-for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProperty', '']) prova(`an unknown name, ${JSON.stringify(nome)}: said, with the name in both languages`, async () => {
-  const pagina = await nuova();
+for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProperty', '']) prova_su_pagina(`an unknown name, ${JSON.stringify(nome)}: said, with the name in both languages`, {}, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=' + encodeURIComponent(nome));
   await attendi_prompt(pagina, 0, 'ostrel');
   const avviso = await pagina.evaluate(() => ({
@@ -26,8 +25,6 @@ for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProper
     ? !avviso.visto : avviso.visto && avviso.nomi.length === 2 && avviso.nomi.every((n) => n === nome),
   JSON.stringify(avviso));
   verifica(`${caso}: ostrel runs`, avviso.titolo.startsWith('ostrel'), avviso.titolo);
-  senza_guasti(caso, pagina);
-  await pagina.close();
 });
 // Opened as a file: it says that it must be served over http, and how.
 prova('the page carries its own policy', async () => {
@@ -162,8 +159,7 @@ for (const [come, dove, tetto] of [['uncompressed', '', 17], ['compressed', 'gz/
 
 // The worker's own check of the name: a program's worker runs that program alone, whatever
 // the page asks of it, and loads nothing for another name.
-prova('the worker refuses a name that is not its program', async () => {
-  const pagina = await nuova();
+prova_su_pagina('the worker refuses a name that is not its program', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   // The source view loads after the first prompt: its requests are not the workers'.
@@ -179,8 +175,6 @@ prova('the worker refuses a name that is not its program', async () => {
   verifica('the worker refuses a name that is not its program',
     risposte.every((m) => m.tipo === 'errore' && m.testo === 'programma sconosciuto'), JSON.stringify(risposte));
   verifica('the worker loads nothing for it', chiesti.every((c) => c === '/ostrel.js'), chiesti.join(' '));
-  senza_guasti('the worker refuses', pagina);
-  await pagina.close();
 });
 
 // A browser that starts no worker, as under a policy of Trusted Types: said, not left loading.
@@ -195,8 +189,7 @@ prova('a worker that cannot start: said', async () => {
 
 // Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
 // run; the terminal's input has an Italian name; Shift+Tab leaves the terminal.
-for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) prova(`${programma}: no WCAG 2.1 AA violation at the prompt`, async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 900 } });
+for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '4 3', '8 0']]]) prova_su_pagina(`${programma}: no WCAG 2.1 AA violation at the prompt`, { viewport: { width: 1400, height: 900 } }, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
   await attendi_sorgente(pagina);
@@ -211,13 +204,10 @@ for (const [programma, risposte] of [['ostrel', ['0 0.1']], ['vandry', ['0 0', '
   await pagina.keyboard.press('Shift+Tab');
   const fuori = await pagina.evaluate(() => !document.activeElement.closest('#terminale'));
   verifica(`${programma}: Shift+Tab leaves the terminal`, fuori, 'the focus stayed');
-  senza_guasti(`${programma}: accessibility`, pagina);
-  await pagina.close();
 });
 
 // At a laptop's widths too, the source stands beside the terminal, within the screen.
-for (const larghezza of [1280, 1366, 1440, 1536]) prova(`${larghezza} px: the source beside the terminal`, async () => {
-  const pagina = await nuova({ viewport: { width: larghezza, height: 800 } });
+for (const larghezza of [1280, 1366, 1440, 1536]) prova_su_pagina(`${larghezza} px: the source beside the terminal`, { viewport: { width: larghezza, height: 800 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await attendi_sorgente(pagina);
@@ -249,8 +239,6 @@ for (const larghezza of [1280, 1366, 1440, 1536]) prova(`${larghezza} px: the so
   });
   verifica(`${larghezza} px: 72 characters of code a line, and a chart row whole`, misure.codice >= 72 && misure.colonne >= 76,
     JSON.stringify(misure));
-  senza_guasti(`${larghezza} px`, pagina);
-  await pagina.close();
 });
 
 

@@ -7,9 +7,8 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  PROMPT, TELEFONO, attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita,
-  indirizzo, mostrato, nativi, nuova, prova, rallenta, rispondi, schermata, schermo, senza_guasti,
-  verifica,
+  attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, indirizzo, mostrato, nativi, nuova,
+  PROMPT, prova, prova_su_pagina, rallenta, rispondi, schermata, schermo, senza_guasti, TELEFONO, verifica,
 } from './banco.mjs';
 import { ESEMPI } from '../pagina/esempi.js';
 
@@ -20,24 +19,20 @@ prova('vandry, coincident points', () => corsa('vandry, coincident points', 'van
 const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
 
 // Ctrl-D on an empty line ends the input: both ends stay 0.
-prova('ostrel, Ctrl-D at the prompt', async () => {
-  const pagina = await nuova();
+prova_su_pagina('ostrel, Ctrl-D at the prompt', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await pagina.keyboard.press('Control+D');
   const finale = await attendi_stato(pagina, 'stato di uscita');
   verifica('ostrel, Ctrl-D at the prompt', await mostrato(pagina) === atteso('ostrel', [], ''), await mostrato(pagina));
   verifica('ostrel, Ctrl-D at the prompt: exit status', finale.includes('stato di uscita 0'), finale);
-  senza_guasti('ostrel, Ctrl-D at the prompt', pagina);
-  await pagina.close();
 });
 
 // The input ended after a partial answer, as by printf '5\n' | ostrel: the read that meets
 // the end reads nothing, and the end it was for stays 0. A line typed without its line break
 // and then the input ended, Ctrl-D twice as at a terminal: the program reads the line as it
 // stands, and the screen shows its output right after what was typed.
-prova('ostrel, 5 then Ctrl-D: read as 5 0', async () => {
-  const pagina = await nuova();
+prova_su_pagina('ostrel, 5 then Ctrl-D: read as 5 0', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await digita(pagina, '5');
@@ -46,11 +41,8 @@ prova('ostrel, 5 then Ctrl-D: read as 5 0', async () => {
   await attendi_stato(pagina, 'stato di uscita');
   verifica('ostrel, 5 then Ctrl-D: read as 5 0', (await mostrato(pagina)) === atteso('ostrel', ['5'], '5\n'),
     await mostrato(pagina));
-  senza_guasti('ostrel, 5 then Ctrl-D', pagina);
-  await pagina.close();
 });
-prova('ostrel, 0 0.1 then Ctrl-D twice', async () => {
-  const pagina = await nuova();
+prova_su_pagina('ostrel, 0 0.1 then Ctrl-D twice', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await pagina.keyboard.type('0 0.1', { delay: 10 });
@@ -63,14 +55,11 @@ prova('ostrel, 0 0.1 then Ctrl-D twice', async () => {
   const voluto = schermo(nativa.slice(0, fine_prompt) + '0 0.1' + nativa.slice(fine_prompt));
   verifica('ostrel, 0 0.1 then Ctrl-D twice', (await mostrato(pagina)) === voluto && finale.includes('stato di uscita 0'),
     `${finale}\n${await mostrato(pagina)}\ninstead of\n${voluto}`);
-  senza_guasti('ostrel, 0 0.1 then Ctrl-D twice', pagina);
-  await pagina.close();
 });
 
 // Text inserted whole, as a phone's keyboard or a dictation inserts it, with no key pressed:
 // it reaches the program as if typed.
-prova('vandry, text inserted by a phone keyboard', async () => {
-  const pagina = await nuova(TELEFONO);
+prova_su_pagina('vandry, text inserted by a phone keyboard', TELEFONO, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
   await pagina.focus('.xterm textarea');
@@ -82,14 +71,11 @@ prova('vandry, text inserted by a phone keyboard', async () => {
   await attendi_stato(pagina, 'stato di uscita');
   verifica('vandry, text inserted by a phone keyboard',
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
-  senza_guasti('vandry, text inserted by a phone keyboard', pagina);
-  await pagina.close();
 });
 
 // Stop during a run of two million samples: the page answers, the run ends, and it can
 // start again.
-prova('ostrel, stopped during a long run', async () => {
-  const pagina = await nuova();
+prova_su_pagina('ostrel, stopped during a long run', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await digita(pagina, '-100000 100000');
@@ -100,15 +86,12 @@ prova('ostrel, stopped during a long run', async () => {
   await pagina.click('#ricomincia');
   await attendi_prompt(pagina, 0, 'ostrel');
   verifica('ostrel, started again after the stop', (await mostrato(pagina)) === PRIMO_PROMPT, await mostrato(pagina));
-  senza_guasti('ostrel, stopped during a long run', pagina);
-  await pagina.close();
 });
 
 // On a phone, and on a phone whose screen an on-screen keyboard has shortened: the terminal
 // comes before the help, the last chart row is on the screen after a run, the box is back at
 // its first column, and a line says that it scrolls sideways.
-for (const altezza of [844, 500]) prova(`a phone ${altezza} px high: the terminal first and in view`, async () => {
-  const pagina = await nuova({ viewport: { width: 390, height: altezza }, isMobile: true, hasTouch: true });
+for (const altezza of [844, 500]) prova_su_pagina(`a phone ${altezza} px high: the terminal first and in view`, { viewport: { width: 390, height: altezza }, isMobile: true, hasTouch: true }, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await pagina.waitForTimeout(300);
@@ -129,15 +112,12 @@ for (const altezza of [844, 500]) prova(`a phone ${altezza} px high: the termina
   verifica(`${nome}: the terminal before the help`, visto.prima_dell_aiuto, JSON.stringify(visto));
   verifica(`${nome}: the box back at its first column, and said to scroll`, visto.colonna === 0 && visto.detto,
     JSON.stringify(visto));
-  senza_guasti(nome, pagina);
-  await pagina.close();
 });
 
 // At a phone's width: the page does not scroll sideways, the terminal's box does, each chart
 // row is whole on one line and its last column can be brought into view, the text is no
 // smaller than 10 px.
-prova('a phone: the rows whole', async () => {
-  const pagina = await nuova(TELEFONO);
+prova_su_pagina('a phone: the rows whole', TELEFONO, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   verifica('a phone: the rows whole', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'), await mostrato(pagina));
@@ -160,8 +140,6 @@ prova('a phone: the rows whole', async () => {
   verifica('a phone: the terminal scrolls sideways to its last column',
     misure.scorre && misure.fine_righe <= misure.fine_scatola + 1, JSON.stringify(misure));
   verifica('a phone: text of 10 px at least', misure.testo >= 10, JSON.stringify(misure));
-  senza_guasti('a phone', pagina);
-  await pagina.close();
 });
 
 // Stop pressed just as a short run ends, at several moments, on a slow CPU, then Ricomincia:
@@ -197,8 +175,7 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) prova(`Stop ${attesa} ms after E
 // A long run on a CPU eight times slower: Stop ends the drawing at once, Ricomincia comes to a
 // clean terminal and nothing of the old run follows, each run has one worker, ended with it,
 // and no worker is told of more bytes drawn than it sent.
-prova('slow CPU: Stop and Ricomincia during a long run', async () => {
-  const pagina = await nuova();
+prova_su_pagina('slow CPU: Stop and Ricomincia during a long run', {}, async (pagina) => {
   await pagina.addInitScript(() => {
     const Originale = window.Worker;
     window.conti = [];
@@ -258,15 +235,12 @@ prova('slow CPU: Stop and Ricomincia during a long run', async () => {
     verifica(`slow CPU, run ${giro}: each worker told only of its own bytes`,
       conti.every((c) => c.disegnati <= c.inviati), JSON.stringify(conti));
   }
-  senza_guasti('slow CPU, Stop and Ricomincia', pagina);
-  await pagina.close();
 });
 
 // The keys of a console: Tab is a blank, Ctrl-U erases the line, Ctrl-C interrupts; keys typed
 // after the end start nothing; a selection is copied with Ctrl-Shift-C, and with Ctrl-C, which
 // then interrupts nothing.
-prova('the keys of a console', async () => {
-  const pagina = await nuova();
+prova_su_pagina('the keys of a console', {}, async (pagina) => {
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -307,31 +281,25 @@ prova('the keys of a console', async () => {
   await pagina.keyboard.press('Control+C');
   const interrotto = await attendi_stato(pagina, 'Interrotto');
   verifica('keys: Ctrl-C interrupts a run', interrotto.includes('Interrupted'), interrotto);
-  senza_guasti('keys', pagina);
-  await pagina.close();
 });
 
 // The example, tried in one click: each line typed at its prompt.
-prova('vandry, the example', async () => {
-  const pagina = await nuova();
+prova_su_pagina('vandry, the example', {}, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
   await pagina.click('#esempio');
   await attendi_stato(pagina, 'stato di uscita');
   verifica('vandry, the example', (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'),
     await mostrato(pagina));
-  senza_guasti('vandry, the example', pagina);
-  await pagina.close();
 });
 
 // Each named example of each program, as the page offers it, chosen by its title and tried:
 // the lines typed at their prompts, as the native program reads them, and the native run's
 // status; 255, from coincident points, explained.
 for (const [programma, esempi] of Object.entries(ESEMPI)) {
-  for (const [titolo, righe] of esempi) prova(`${programma}, the example ${titolo}`, async () => {
+  for (const [titolo, righe] of esempi) prova_su_pagina(`${programma}, the example ${titolo}`, {}, async (pagina) => {
     const ingresso = righe.join('\n') + '\n';
     const stato = spawnSync(path.join(nativi, programma), { input: ingresso }).status;
-    const pagina = await nuova();
     await pagina.goto(indirizzo + '?programma=' + programma);
     await attendi_prompt(pagina, 0, programma);
     await pagina.selectOption('#quale-esempio', { label: titolo });
@@ -341,15 +309,12 @@ for (const [programma, esempi] of Object.entries(ESEMPI)) {
     verifica(nome, (await mostrato(pagina)) === atteso(programma, righe, ingresso), await mostrato(pagina));
     verifica(nome + ': its status', finale.includes('stato di uscita ' + stato) &&
       (await pagina.isVisible('#nota-255')) === (stato === 255), finale);
-    senza_guasti(nome, pagina);
-    await pagina.close();
   });
 }
 
 // The example pressed twice at the same moment, and again while it is being typed: it runs
 // once, and no line is typed without its text.
-prova('vandry, the example pressed again and again', async () => {
-  const pagina = await nuova();
+prova_su_pagina('vandry, the example pressed again and again', {}, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
   await pagina.evaluate(() => {
@@ -362,14 +327,11 @@ prova('vandry, the example pressed again and again', async () => {
   await attendi_stato(pagina, 'stato di uscita');
   verifica('vandry, the example pressed again and again',
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
-  senza_guasti('vandry, the example pressed again and again', pagina);
-  await pagina.close();
 });
 
 // A run of 20,001 samples, drawn to its end: the page reports what it has drawn, and the
 // program, held back while the terminal draws, goes on to its last line.
-prova('ostrel, a long run to its end', async () => {
-  const pagina = await nuova();
+prova_su_pagina('ostrel, a long run to its end', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   const finale = await rispondi(pagina, 'ostrel', ['-1000 1000']);
   const voluto = atteso('ostrel', ['-1000 1000'], '-1000 1000\n').split('\n');
@@ -378,41 +340,30 @@ prova('ostrel, a long run to its end', async () => {
     visto.join('\n') === voluto.slice(voluto.length - visto.length).join('\n'),
     `${finale}; ${visto.length} lines, the first ${JSON.stringify(visto.slice(0, 2))}, the native ` +
     JSON.stringify(voluto.slice(voluto.length - visto.length, voluto.length - visto.length + 2)));
-  senza_guasti('ostrel, a long run to its end', pagina);
-  await pagina.close();
 });
 
 // A run to share: ?ingresso= is typed at the prompts, and the link on the page gives the
 // address of the run on screen with what was typed so far.
-prova('a shared run: typed at the prompts', async () => {
-  const pagina = await nuova();
+prova_su_pagina('a shared run: typed at the prompts', {}, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry&ingresso=' + encodeURIComponent('0 0\n4 3\n8 0\n'));
   await attendi_stato(pagina, 'stato di uscita');
   verifica('a shared run: typed at the prompts',
     (await mostrato(pagina)) === atteso('vandry', ['0 0', '4 3', '8 0'], '0 0\n4 3\n8 0\n'), await mostrato(pagina));
-  senza_guasti('a shared run', pagina);
-  await pagina.close();
 });
-prova('the link to the run: its input', async () => {
-  const pagina = await nuova();
+prova_su_pagina('the link to the run: its input', {}, async (pagina, altra_pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['-0.35 0']);
   const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
   verifica('the link to the run: its input', collegamento.searchParams.get('ingresso') === '-0.35 0\n' &&
     collegamento.searchParams.get('programma') === 'ostrel', collegamento.href);
-  const altra = await nuova();
+  const altra = await altra_pagina();
   await altra.goto(collegamento.href);
   await attendi_stato(altra, 'stato di uscita');
   verifica('the link to the run: the same run', (await mostrato(altra)) === (await mostrato(pagina)), await mostrato(altra));
-  senza_guasti('the link to the run', pagina);
-  senza_guasti('the link to the run, opened', altra);
-  await altra.close();
-  await pagina.close();
 });
 // Whatever the parameter holds is only typed: markup stays text, control characters go, and
 // a long one neither hangs the page nor reaches the program whole.
-prova('a hostile input: typed as text', async () => {
-  const pagina = await nuova();
+prova_su_pagina('a hostile input: typed as text', {}, async (pagina) => {
   let finestre = 0;
   pagina.on('dialog', (d) => { finestre++; d.dismiss(); });
   const ostile = '<img src=x onerror=alert(1)>\x1b[2J\x1b]0;titolo\x07 0 1\n' + '7'.repeat(200000);
@@ -423,8 +374,6 @@ prova('a hostile input: typed as text', async () => {
   verifica('a hostile input: typed as text', testo.includes('<img src=x onerror=alert(1)>[2J]0;titolo 0 1') &&
     finestre === 0 && (await pagina.$$('img')).length === 0 && (await pagina.title()).includes('ostrel'), testo.slice(0, 300));
   verifica('a hostile input: in good time', Date.now() - inizio < 30000, (Date.now() - inizio) + ' ms');
-  senza_guasti('a hostile input', pagina);
-  await pagina.close();
 });
 
 // Nothing on screen that the program did not print: a C1 control (U+0080 to U+009F), which
@@ -474,8 +423,7 @@ for (const [nome, testo] of C1) prova(`C1 in a paste, ${nome}`, async () => {
 
 // A run whose input was ended with Ctrl-D is shared whole: the link holds the end of the
 // input, and opened it ends the run as it ended.
-prova('Ctrl-D shared: the link holds the end of the input', async () => {
-  const pagina = await nuova();
+prova_su_pagina('Ctrl-D shared: the link holds the end of the input', {}, async (pagina, altra_pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry');
   await attendi_prompt(pagina, 0, 'vandry');
   await digita(pagina, '0 0');
@@ -485,32 +433,24 @@ prova('Ctrl-D shared: the link holds the end of the input', async () => {
   const collegamento = new URL(await pagina.getAttribute('#collegamento', 'href'), pagina.url());
   verifica('Ctrl-D shared: the link holds the end of the input', collegamento.searchParams.get('ingresso') === '0 0\n' &&
     collegamento.searchParams.get('fine') === '1' && finale.includes('stato di uscita 255'), collegamento.href + ' ' + finale);
-  const altra = await nuova();
+  const altra = await altra_pagina();
   await altra.goto(collegamento.href);
   const ripreso = await attendi_stato(altra, 'stato di uscita');
   verifica('Ctrl-D shared: opened, the same run and the same end',
     ripreso.includes('stato di uscita 255') && (await mostrato(altra)) === (await mostrato(pagina)), await mostrato(altra));
-  senza_guasti('Ctrl-D shared', pagina);
-  senza_guasti('Ctrl-D shared, opened', altra);
-  await altra.close();
-  await pagina.close();
 });
 
 // A long name that the page does not know wraps in its notice: the page keeps its width.
-prova('a long unknown name: the page no wider than its window', async () => {
-  const pagina = await nuova();
+prova_su_pagina('a long unknown name: the page no wider than its window', {}, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=' + 'x'.repeat(20000));
   await attendi_prompt(pagina, 0, 'ostrel');
   const larghezze = await pagina.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
   verifica('a long unknown name: the page no wider than its window', larghezze[0] <= larghezze[1], JSON.stringify(larghezze));
-  senza_guasti('a long unknown name', pagina);
-  await pagina.close();
 });
 
 // Keys that send escape sequences, the arrows, Home, Delete, a function key, edit nothing and
 // show nothing: the line is the one typed.
-prova('keys with escape sequences: nothing typed', async () => {
-  const pagina = await nuova();
+prova_su_pagina('keys with escape sequences: nothing typed', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await pagina.keyboard.type('0 0', { delay: 10 });
@@ -520,50 +460,34 @@ prova('keys with escape sequences: nothing typed', async () => {
   await attendi_stato(pagina, 'stato di uscita');
   verifica('keys with escape sequences: nothing typed', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'),
     await mostrato(pagina));
-  senza_guasti('keys with escape sequences', pagina);
-  await pagina.close();
 });
 
 // "Copia l'output" copies the program's standard output byte for byte, tabs included and the
-// typed lines left out, and "Salva l'output" saves the same bytes as a file.
-prova("Copia l'output: the program's bytes", async () => {
-  const pagina = await nuova();
-  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  await pagina.goto(indirizzo);
-  await rispondi(pagina, 'ostrel', ['0 0.1']);
-  const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '0 0.1\n' }).stdout.toString();
-  await pagina.click('#copia-uscita');
-  await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
-  const copiata = await pagina.evaluate(() => navigator.clipboard.readText());
-  verifica("Copia l'output: the program's bytes", copiata === nativa, JSON.stringify(copiata.slice(0, 120)));
-  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#salva-uscita')]);
-  const salvata = fs.readFileSync(await scaricato.path(), 'utf8');
-  verifica("Salva l'output: the program's bytes, as ostrel.txt", salvata === nativa && scaricato.suggestedFilename() === 'ostrel.txt',
-    scaricato.suggestedFilename() + ' ' + JSON.stringify(salvata.slice(0, 120)));
-  senza_guasti("Copia l'output", pagina);
-  await pagina.close();
-});
-// A long output, far more than the copy test's lines above, is copied whole too.
-prova("Copia l'output: a long output whole", async () => {
-  const pagina = await nuova();
-  await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  await pagina.goto(indirizzo);
-  await rispondi(pagina, 'ostrel', ['-300 300']);
-  const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: '-300 300\n' }).stdout.toString();
-  await pagina.click('#copia-uscita');
-  await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
-  const copiata = await pagina.evaluate(() => navigator.clipboard.readText());
-  verifica("Copia l'output: a long output whole", nativa.length > 512 * 1024 && copiata === nativa,
-    `${copiata.length} bytes copied of ${nativa.length}`);
-  senza_guasti("Copia l'output, a long one", pagina);
-  await pagina.close();
-});
+// typed lines left out, a long output whole too, and "Salva l'output" saves the same bytes as
+// a file.
+for (const [caso, intervallo, minimo] of [['a short output', '0 0.1', 0], ['a long output', '-300 300', 512 * 1024]]) {
+  prova_su_pagina(`Copia and Salva l'output: ${caso}, the program's bytes`, {}, async (pagina) => {
+    await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await pagina.goto(indirizzo);
+    await rispondi(pagina, 'ostrel', [intervallo]);
+    const nativa = spawnSync(path.join(nativi, 'ostrel'), { input: intervallo + '\n' }).stdout.toString();
+    await pagina.click('#copia-uscita');
+    await pagina.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+    const copiata = await pagina.evaluate(() => navigator.clipboard.readText());
+    verifica(`Copia l'output: ${caso}, the program's bytes`, nativa.length > minimo && copiata === nativa,
+      `${copiata.length} bytes copied of ${nativa.length}: ${JSON.stringify(copiata.slice(0, 120))}`);
+    const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#salva-uscita')]);
+    const salvata = fs.readFileSync(await scaricato.path(), 'utf8');
+    verifica(`Salva l'output: ${caso}, the program's bytes, as ostrel.txt`,
+      salvata === nativa && scaricato.suggestedFilename() === 'ostrel.txt',
+      scaricato.suggestedFilename() + ' ' + JSON.stringify(salvata.slice(0, 120)));
+  });
+}
 
 
 // On a phone, Adatta fits the terminal's width to the screen, so that a chart row shows
 // whole; a second press goes back to the box that scrolls sideways.
-prova('a phone: Adatta fits a chart row to the screen, and back', async () => {
-  const pagina = await nuova(TELEFONO);
+prova_su_pagina('a phone: Adatta fits a chart row to the screen, and back', TELEFONO, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   const misura = () => pagina.evaluate(() => {
@@ -585,6 +509,4 @@ prova('a phone: Adatta fits a chart row to the screen, and back', async () => {
   verifica('a phone: Adatta shows a chart row whole', !adattata.scorre && adattata.intera && adattata.premuto === 'true',
     JSON.stringify(adattata));
   verifica('a phone: Adatta again goes back', dopo.scorre && dopo.premuto === 'false', JSON.stringify(dopo));
-  senza_guasti('a phone: Adatta', pagina);
-  await pagina.close();
 });

@@ -7,8 +7,8 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nuova, PROMPT, prova, radice, rispondi, senza_guasti, TELEFONO,
-  verifica, violazioni,
+  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nuova, PROMPT, prova, prova_su_pagina, radice, rispondi,
+  senza_guasti, TELEFONO, verifica, violazioni,
 } from './banco.mjs';
 
 const sorgente = (nome) => fs.readFileSync(path.join(radice, 'samples', '7-function', nome), 'utf8').split('\n');
@@ -161,8 +161,7 @@ prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
 });
 
 // A run longer than the calls kept: the steps start at the first kept, and say so.
-prova('a long run stepped through from the calls kept, which it says', async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+prova_su_pagina('a long run stepped through from the calls kept, which it says', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 1000']);
   await attendi_sorgente(pagina);
@@ -179,8 +178,6 @@ prova('a long run stepped through from the calls kept, which it says', async () 
   verifica('the calls kept are those after it', Number(da) + tenute - 1 === tutte, `${da} + ${tenute}`);
   verifica('the output shown ends with the last call\'s', fine.attuale === '\n FINE DEL GRAFICO\n\n\n' &&
     fine.uscita.endsWith(fine.attuale), JSON.stringify(fine.uscita.slice(-80)));
-  senza_guasti('a long run stepped through', pagina);
-  await pagina.close();
 });
 
 // On a phone: a tap steps, the step shows its call and what it printed on the screen's width,

@@ -3,8 +3,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  TELEFONO, attendi_prompt, attendi_sorgente, browser, clicca_riga, indirizzo, nuova, prova, radice, rispondi,
-  senza_guasti, verifica, violazioni,
+  attendi_prompt, attendi_sorgente, browser, clicca_riga, indirizzo, nuova, prova, prova_su_pagina, radice, rispondi,
+  senza_guasti, TELEFONO, verifica, violazioni,
 } from './banco.mjs';
 
 function sorgente(file) {
@@ -26,8 +26,7 @@ async function nel_riquadro(pagina) {
 // Beside the terminal, on a wide screen, the source of the program that runs there: the file
 // it was built from, whole, with a number for each line, coloured; and its manual pages, in
 // Italian and English.
-for (const programma of ['ostrel', 'vandry']) prova(`${programma}: the sources beside the terminal`, async () => {
-  const pagina = await nuova({ viewport: { width: 1900, height: 1000 } });
+for (const programma of ['ostrel', 'vandry']) prova_su_pagina(`${programma}: the sources beside the terminal`, { viewport: { width: 1900, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
   await attendi_sorgente(pagina);
@@ -75,8 +74,6 @@ for (const programma of ['ostrel', 'vandry']) prova(`${programma}: the sources b
     senza_guasti(`${programma}: its manual in ${lingua}`, manuale);
     await manuale.close();
   }
-  senza_guasti(`${programma}: its source`, pagina);
-  await pagina.close();
 });
 
 // A missing source file: the box says so, and shows nothing that the server sent instead.
@@ -143,8 +140,7 @@ const COLLEGATE = [
     [' minX', ['stampa("\\n minX']],
   ]],
 ];
-for (const [programma, risposte, righe] of COLLEGATE) prova(`${programma}: each kind of output line marks the code that printed it`, async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+for (const [programma, risposte, righe] of COLLEGATE) prova_su_pagina(`${programma}: each kind of output line marks the code that printed it`, { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=' + programma);
   await rispondi(pagina, programma, risposte);
   for (const [inizio, frammenti] of righe) {
@@ -158,15 +154,12 @@ for (const [programma, risposte, righe] of COLLEGATE) prova(`${programma}: each 
     verifica(nome, visto.file === programma + '.cpp' && visto.righe.join(' ') === voluto.join(' '),
       `${visto.file}: ${visto.righe.join(' ')} marked, not ${voluto.join(' ')}`);
   }
-  senza_guasti(`${programma} ${JSON.stringify(risposte)}: lines linked`, pagina);
-  await pagina.close();
 });
 
 // A line marked is in view in its box, and stays marked for a screen reader; opening the chart
 // module and going back leaves nothing marked, a drag that selects marks nothing, and a line
 // with no output of the program's own clears the mark.
-prova('a marked line: in view in its box', async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+prova_su_pagina('a marked line: in view in its box', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await clicca_riga(pagina, ' FINE DEL GRAFICO');
@@ -194,14 +187,11 @@ prova('a marked line: in view in its box', async () => {
   await pagina.mouse.click(schermo.x + 30, schermo.y + schermo.height / 32 * 19.5);
   verifica('a line with no output: clears the mark', (await segnate(pagina)).righe.length === 0,
     JSON.stringify(await segnate(pagina)));
-  senza_guasti('a marked line', pagina);
-  await pagina.close();
 });
 
 // On a phone, a tap: the line marked as by a click. And what is marked keeps WCAG 2.1 AA's
 // contrast, as axe-core finds it.
-prova('a phone: a tap marks the line', async () => {
-  const pagina = await nuova(TELEFONO);
+prova_su_pagina('a phone: a tap marks the line', TELEFONO, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await pagina.waitForTimeout(300);
@@ -211,8 +201,6 @@ prova('a phone: a tap marks the line', async () => {
     JSON.stringify(visto));
   const trovate = await violazioni(pagina, '#sorgente');
   verifica('a marked line: no WCAG 2.1 AA violation', trovate.length === 0, trovate.join('; '));
-  senza_guasti('a phone: a tap', pagina);
-  await pagina.close();
 });
 
 
@@ -221,8 +209,7 @@ prova('a phone: a tap marks the line', async () => {
 for (const [nome, opzioni] of [
   ['1280×720', { viewport: { width: 1280, height: 720 } }],
   ['1024×768', { viewport: { width: 1024, height: 768 } }],
-]) prova(`${nome}: the marked line in the window, and told`, async () => {
-  const pagina = await nuova(opzioni);
+]) prova_su_pagina(`${nome}: the marked line in the window, and told`, opzioni, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
@@ -239,13 +226,10 @@ for (const [nome, opzioni] of [
   verifica(`${nome}: the marked line in the window`, visto.nella_finestra, JSON.stringify(visto));
   verifica(`${nome}: the marked line told`, visto.vivo === 'polite' && visto.detto.includes(`Riga ${riga} di ostrel.cpp`) &&
     visto.detto.includes(`Line ${riga} of ostrel.cpp`) && visto.detto.includes('disegna_riga('), JSON.stringify(visto));
-  senza_guasti(`${nome}: the marked line`, pagina);
-  await pagina.close();
 });
 
 // F2 marks the line at the cursor, or at the selection's start, as a click does.
-prova('F2 marks the line at the cursor or the selection', async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+prova_su_pagina('F2 marks the line at the cursor or the selection', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await attendi_sorgente(pagina);
@@ -268,13 +252,10 @@ prova('F2 marks the line at the cursor or the selection', async () => {
   const selezione = await segnate(pagina);
   verifica('F2 over a selection: its line', selezione.righe.join(' ') === righe_con('ostrel.cpp', ['stampa("\\nIl min e il max']).join(' '),
     JSON.stringify(selezione));
-  senza_guasti('F2', pagina);
-  await pagina.close();
 });
 
 // Quick taps on a phone, on neighbouring lines printed by other code: each marks its own.
-prova('a phone: quick taps each mark their own line', async () => {
-  const pagina = await nuova(TELEFONO);
+prova_su_pagina('a phone: quick taps each mark their own line', TELEFONO, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
@@ -284,6 +265,4 @@ prova('a phone: quick taps each mark their own line', async () => {
   const visto = await segnate(pagina);
   const voluto = righe_con('ostrel.cpp', ['stampa("%f\\t", x)', 'stampa(" le tre funzioni']);
   verifica('a phone: the second tap marks its line', visto.righe.join(' ') === voluto.join(' '), JSON.stringify(visto));
-  senza_guasti('a phone: quick taps', pagina);
-  await pagina.close();
 });

@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  LARGHEZZA, clicca_riga, indirizzo, nuova, prova, radice, rispondi, senza_guasti, verifica,
+  clicca_riga, indirizzo, LARGHEZZA, prova_su_pagina, radice, rispondi, verifica,
 } from './banco.mjs';
 
 // The names that the program's own call of disegna_riga gives the row's lower end and its
@@ -46,8 +46,7 @@ async function righe_del_grafico(pagina) {
   return testo.split('\n').filter((r) => r.startsWith('X= ')).map((r) => ({ x: r.slice(3).split(' ')[0], celle: r.slice(-LARGHEZZA) }));
 }
 
-prova('ostrel 0 0.1, the row X= 0.100000, value by value', async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+prova_su_pagina('ostrel 0 0.1, the row X= 0.100000, value by value', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await clicca_riga(pagina, 'X= 0.100000');
@@ -61,12 +60,9 @@ prova('ostrel 0 0.1, the row X= 0.100000, value by value', async () => {
   verifica('0 0.1: f2, the lower end itself, in cell 0', f2.cella === '0' && f2.dentro === 'true' && f2.testo.includes('= 0;'), JSON.stringify(f2));
   verifica('0 0.1: f3, the upper end, one past the last cell', f3.cella === '60' && f3.dentro === 'false' &&
     f3.testo.includes('= 60.00000') && f3.testo.includes('a destra') && f3.testo.includes('on the right'), JSON.stringify(f3));
-  senza_guasti('0 0.1 explained', pagina);
-  await pagina.close();
 });
 
-prova('a line that is not a chart row explains nothing', async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+prova_su_pagina('a line that is not a chart row explains nothing', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await clicca_riga(pagina, 'X= 0.000000');
@@ -74,8 +70,6 @@ prova('a line that is not a chart row explains nothing', async () => {
   await clicca_riga(pagina, 'Il min e il max');
   await pagina.waitForFunction(() => document.getElementById('spiegazione').hidden);
   verifica('the range line: no explanation', await pagina.isHidden('#spiegazione'), 'shown');
-  senza_guasti('a line that is not a chart row', pagina);
-  await pagina.close();
 });
 
 // Every chart row of each run, clicked: the cells told are the row drawn.
@@ -88,8 +82,7 @@ for (const [programma, risposte] of [
   ['vandry', ['1 0', '1 2', '3 0']],
   // All three on one line: in every row the three digits share a cell.
   ['vandry', ['0 0', '2 1', '4 2']],
-]) prova(`${programma} ${risposte.join(' ')}: every chart row explained as it is drawn`, async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+]) prova_su_pagina(`${programma} ${risposte.join(' ')}: every chart row explained as it is drawn`, { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=' + programma);
   await rispondi(pagina, programma, risposte);
   const righe = await righe_del_grafico(pagina);
@@ -114,13 +107,10 @@ for (const [programma, risposte] of [
   }
   verifica(`${programma} ${risposte.join(' ')}: ${righe.length} rows, each told as drawn`, righe.length > 0 && diverse.length === 0,
     diverse.slice(0, 5).join('\n'));
-  senza_guasti(`${programma} ${risposte.join(' ')} explained`, pagina);
-  await pagina.close();
 });
 
 // A vertical side has no cell: at its own abscissa its value is undefined, elsewhere infinite.
-prova('vandry, a vertical side: no cell, NaN at its abscissa and infinite beside it', async () => {
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
+prova_su_pagina('vandry, a vertical side: no cell, NaN at its abscissa and infinite beside it', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry');
   await rispondi(pagina, 'vandry', ['1 0', '1 2', '3 0']);
   await clicca_riga(pagina, 'X= 1.020000');
@@ -131,6 +121,4 @@ prova('vandry, a vertical side: no cell, NaN at its abscissa and infinite beside
     sopra.testo.includes('NaN') && sopra.testo.includes('non compare') && sopra.testo.includes('does not show'), JSON.stringify(sopra));
   verifica('a vertical side beside it: infinite, no cell', accanto.cella === '' && accanto.dentro === 'false' &&
     accanto.testo.includes('infinito') && accanto.testo.includes('infinite'), JSON.stringify(accanto));
-  senza_guasti('a vertical side explained', pagina);
-  await pagina.close();
 });
