@@ -80,6 +80,15 @@ function(registra_cartelle)
   aggiungi_al_registro("${registro_cartelle}" "${fatte}")
   aggiungi_al_registro("${registro_file}" "${nuovi}")
   scrivi_nel_registro("${registro_dove}" "${dove}\n${disinstalla}\n")
+  # A file that the install replaces goes first, as install(1) replaces one: root's, from an
+  # install of this build into a folder of the owner's, would stop the owner's install, which
+  # may not change it but may take it away. A symbolic link stays, as someone else's.
+  foreach(relativo IN LISTS FILE_ATTESI)
+    set(percorso "$ENV{DESTDIR}${PREFISSO}/${relativo}")
+    if(EXISTS "${percorso}" AND NOT IS_SYMLINK "${percorso}" AND NOT IS_DIRECTORY "${percorso}")
+      file(REMOVE "${percorso}")
+    endif()
+  endforeach()
 endfunction()
 
 # Run by the install after its last file: the files that it wrote. CMake lists them without
