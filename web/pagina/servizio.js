@@ -1,13 +1,23 @@
 // The site kept for a visit with no network, as a classroom's Wi-Fi may drop after the first
 // load. This is the end of the site's service worker: web/servizio.mjs puts before it
 // CUSTODIA, the cache's name, which the site's bytes give, and FILE, every file of the site.
-// The worker keeps the whole site under that name as it is installed, and once it runs drops
-// any cache of another release. A request goes to the network first, so that a page online
-// is always the site as served; with no network it gets the file as kept. What the network
-// gives is not kept: the cache holds one release whole, never a mix of two.
+// The worker keeps the whole site under that name as it is installed, each file asked of the
+// server itself, past the browser's own cache, which could hold an earlier release's; and
+// once it runs it drops any cache of another release. A request goes to the network first,
+// so that a page online is always the site as served; with no network, or a line that
+// connects and does not answer, it gets the file as kept, at its own address. What the
+// network gives is not kept: the cache holds one release whole, never a mix of two.
+
+// How long the network has to answer before the kept copy is given instead, and how long
+// the kept copies come first after the network has once failed to answer in time.
+const ATTESA = 3000;
+const LENTA = 30000;
+let lenta_fino = 0;
 
 self.addEventListener('install', (evento) => {
-  evento.waitUntil(caches.open(CUSTODIA).then((custodia) => custodia.addAll(FILE)).then(() => self.skipWaiting()));
+  evento.waitUntil(caches.open(CUSTODIA)
+    .then((custodia) => custodia.addAll(FILE.map((file) => new Request(file, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (evento) => {
@@ -16,17 +26,40 @@ self.addEventListener('activate', (evento) => {
     .then(() => self.clients.claim()));
 });
 
-// The page, whatever its address asks (?programma=, ?ingresso=), is the site's index.html.
+// A page is kept at its own address whatever its address asks (?programma=, ?ingresso=): the
+// site's index.html, or a manual.
+async function tenuta(richiesta) {
+  const custodia = await caches.open(CUSTODIA);
+  return custodia.match(richiesta, { ignoreSearch: richiesta.mode === 'navigate' });
+}
+
+async function risposta(richiesta) {
+  if (Date.now() < lenta_fino) {
+    const kept = await tenuta(richiesta);
+    if (kept)
+      return kept;
+  }
+  // Asked of the server afresh, as the page online must be the site as served. A failure
+  // that comes after the kept copy was given is no one's to hear.
+  const rete = fetch(richiesta, { cache: 'no-cache' });
+  rete.catch(() => {});
+  try {
+    const prima = await Promise.race([rete, new Promise((fatto) => setTimeout(fatto, ATTESA, null))]);
+    if (prima)
+      return prima;
+    lenta_fino = Date.now() + LENTA;
+    return (await tenuta(richiesta)) ?? await rete;
+  } catch (errore) {
+    const kept = await tenuta(richiesta);
+    if (!kept)
+      throw errore;
+    return kept;
+  }
+}
+
 self.addEventListener('fetch', (evento) => {
   const richiesta = evento.request;
   if (richiesta.method !== 'GET' || new URL(richiesta.url).origin !== self.location.origin)
     return;
-  evento.respondWith(fetch(richiesta).catch(async (errore) => {
-    const custodia = await caches.open(CUSTODIA);
-    const tenuta = richiesta.mode === 'navigate' ? await custodia.match('./', { ignoreSearch: true })
-      : await custodia.match(richiesta);
-    if (!tenuta)
-      throw errore;
-    return tenuta;
-  }));
+  evento.respondWith(risposta(richiesta));
 });

@@ -42,8 +42,11 @@ export function server_di(cartella) {
     }
     // Every page served under a strict policy, as a careful server sends it: no inline script.
     const politica = "script-src 'self' 'wasm-unsafe-eval'" + (come === 'tt' ? "; require-trusted-types-for 'script'" : '');
+    // Last-Modified and no Cache-Control, as python3 -m http.server serves a site, which the
+    // browser may then keep for a tenth of the file's age.
     risposta.writeHead(200, { 'Content-Type': TIPI[path.extname(file)] ?? 'application/octet-stream',
-      'Content-Security-Policy': politica, ...(come === 'gz' ? { 'Content-Encoding': 'gzip' } : {}) });
+      'Content-Security-Policy': politica, 'Last-Modified': fs.statSync(file).mtime.toUTCString(),
+      ...(come === 'gz' ? { 'Content-Encoding': 'gzip' } : {}) });
     const leggi = fs.createReadStream(file);
     (come === 'gz' ? leggi.pipe(zlib.createGzip()) : leggi).pipe(risposta);
   });

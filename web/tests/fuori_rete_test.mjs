@@ -5,6 +5,7 @@
 //   node web/tests/fuori_rete_test.mjs SITO NATIVI
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { after } from 'node:test';
@@ -16,10 +17,15 @@ import {
 // the copy goes once the file's cases are done.
 const copie = [];
 after(() => copie.forEach((copia) => fs.rmSync(copia, { recursive: true, force: true })));
+// Its files dated a month back, as a release's zip dates them, which the browser's own cache
+// then takes as fresh for days.
+const UN_MESE_FA = new Date(Date.now() - 30 * 86400 * 1000);
 async function servito() {
   const copia = fs.mkdtempSync(path.join(os.tmpdir(), 'sito-'));
   copie.push(copia);
   fs.cpSync(sito, copia, { recursive: true });
+  for (const f of fs.readdirSync(copia, { recursive: true }))
+    fs.utimesSync(path.join(copia, f), UN_MESE_FA, UN_MESE_FA);
   const server = server_di(copia);
   await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
   return {
@@ -66,8 +72,53 @@ prova('offline after the first visit: both programs load and run', async () => {
   await pagina.goto(indirizzo + '?programma=vandry');
   const detto = await rispondi(pagina, 'vandry', ['0 0', '4 3', '8 0']);
   verifica('offline: vandry runs', detto.includes('stato di uscita 0'), detto);
+  // The manual as the manual, byte for byte: not the page, which names vandry too.
   const manuale = await pagina.goto(indirizzo + 'manuale/it/vandry.html');
-  verifica('offline: the manual', manuale.ok() && (await pagina.textContent('body')).includes('vandry'), String(manuale.status()));
+  const vero = fs.readFileSync(path.join(sito, 'manuale', 'it', 'vandry.html'), 'utf8');
+  verifica('offline: the manual, byte for byte', manuale.ok() && (await manuale.text()) === vero, String(manuale.status()));
+  await contesto.close();
+});
+
+// A line that connects and never answers, as a crowded Wi-Fi's: the page kept comes within
+// 8 s all the same, its first prompt and all.
+prova('a line that never answers: the kept page\'s first prompt within 8 s', async () => {
+  const { indirizzo, spento } = await servito();
+  const contesto = await browser.newContext();
+  await prima_visita(contesto, indirizzo);
+  await spento();
+  const prese = [];
+  const muto = net.createServer((presa) => prese.push(presa));
+  await new Promise((fatto) => muto.listen(Number(new URL(indirizzo).port), '127.0.0.1', fatto));
+  try {
+    const pagina = await contesto.newPage();
+    // Nothing in the browser's own cache, as when its copies have gone stale.
+    await (await contesto.newCDPSession(pagina)).send('Network.clearBrowserCache');
+    const inizio = Date.now();
+    await pagina.goto(indirizzo, { waitUntil: 'commit', timeout: 20000 });
+    await attendi_prompt(pagina, 0, 'ostrel');
+    const secondi = (Date.now() - inizio) / 1000;
+    verifica('a line that never answers: the first prompt within 8 s', secondi < 8, secondi + ' s');
+  } finally {
+    prese.forEach((presa) => presa.destroy());
+    await new Promise((fatto) => muto.close(fatto));
+    await contesto.close();
+  }
+});
+
+// Online the network comes first: a file changed on the server, in the same release, is what
+// the page gets, and not the copy kept.
+prova('online: a file changed on the server is what the page gets', async () => {
+  const { copia, indirizzo, spento } = await servito();
+  const contesto = await browser.newContext();
+  await prima_visita(contesto, indirizzo);
+  fs.appendFileSync(path.join(copia, 'sorgenti', 'ostrel.cpp'), '// cambiato sul server\n');
+  const pagina = await contesto.newPage();
+  await pagina.goto(indirizzo);
+  await attendi_sorgente(pagina);
+  const sorgente = await pagina.evaluate(() => fetch('sorgenti/ostrel.cpp').then((r) => r.text()));
+  verifica('online: the file as the server has it now', sorgente.endsWith('// cambiato sul server\n') &&
+    await pagina.evaluate(() => navigator.serviceWorker.controller !== null), sorgente.slice(-60));
+  await spento();
   await contesto.close();
 });
 
@@ -75,8 +126,11 @@ prova('a new release, once visited, replaces the kept files whole', async () => 
   const { copia, indirizzo, spento } = await servito();
   const contesto = await browser.newContext();
   const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
-  // A release that changes one file: its service worker is made again, as its build makes it.
+  // A release that changes one file, dated a day back: its service worker is made again, as
+  // its build makes it.
   fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* nuova versione */\n');
+  const ieri = new Date(Date.now() - 86400 * 1000);
+  fs.utimesSync(path.join(copia, 'stile.css'), ieri, ieri);
   const fatto = spawnSync(process.execPath, [path.join(radice, 'web', 'servizio.mjs'), copia]);
   verifica('the new release\'s service worker made', fatto.status === 0, fatto.stderr.toString());
   const pagina = await contesto.newPage();

@@ -1,0 +1,36 @@
+// The calls kept to step through a run, under node with no browser: the bytes of standard
+// output with the calls that start printing in them, as the worker hands them on, and the
+// text that the program did not print.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { Passi } from '../pagina/passi.js';
+
+const byte = (testo) => new TextEncoder().encode(testo);
+
+test('a long run keeps its newest calls, numbered on from those let go', () => {
+  const limite = 3;
+  const passi = new Passi(limite);
+  // One call a piece of output, each on line n of p.cpp, printing "n;".
+  for (let n = 1; n <= 20; n++)
+    passi.uscita(byte(`${n};`), [[0, 'p.cpp', n]]);
+  assert.ok(passi.chiamate.length >= limite && passi.chiamate.length < 2 * limite, String(passi.chiamate.length));
+  assert.equal(passi.tolte + passi.chiamate.length, 20);
+  // The k-th call kept is the run's call tolte + k + 1, and printed what that call printed.
+  passi.chiamate.forEach((c, k) => {
+    assert.equal(c.riga, passi.tolte + k + 1);
+    assert.equal(c.testo, `${passi.tolte + k + 1};`);
+  });
+});
+
+test('what came between two calls goes with the next, and keeps its end past 64 Ki characters', () => {
+  const passi = new Passi(10);
+  passi.uscita(byte('domanda'), [[0, 'p.cpp', 1]]);
+  passi.altro('x'.repeat(70000));
+  passi.altro(byte('FINE\n'));
+  passi.uscita(byte('risposta'), [[0, 'p.cpp', 2]]);
+  const [prima, dopo] = passi.chiamate;
+  assert.equal(prima.prima, '');
+  assert.equal(dopo.prima.length, 1 << 16);
+  assert.ok(dopo.prima.endsWith('xFINE\n'), JSON.stringify(dopo.prima.slice(-10)));
+  assert.equal(dopo.testo, 'risposta');
+});
