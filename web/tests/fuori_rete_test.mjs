@@ -79,6 +79,35 @@ prova('offline after the first visit: both programs load and run', async () => {
   await contesto.close();
 });
 
+// A server half way through an update: the new release's worker, with a file that is not yet
+// the one its list names. Its install fails, and the release kept before stays, whole.
+prova('a release served half updated is not kept: the one before stays', async () => {
+  const { copia, indirizzo, spento } = await servito();
+  const contesto = await browser.newContext();
+  const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
+  fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* nuova versione */\n');
+  spawnSync(process.execPath, [path.join(radice, 'web', 'servizio.mjs'), copia]);
+  fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* ancora in arrivo */\n');
+  const pagina = await contesto.newPage();
+  await pagina.goto(indirizzo);
+  await attendi_sorgente(pagina);
+  const esito = await pagina.evaluate(async () => {
+    const registrazione = await navigator.serviceWorker.getRegistration();
+    await registrazione.update().catch(() => {});
+    for (let i = 0; i < 50 && registrazione.installing; i++)
+      await new Promise((fatto) => setTimeout(fatto, 100));
+    return (await caches.keys()).filter((n) => n.startsWith('funzioni-'));
+  });
+  verifica('half updated: the release kept before, alone', JSON.stringify(esito) === JSON.stringify(vecchio),
+    `${vecchio} then ${esito}`);
+  await spento();
+  const fuori = await contesto.newPage();
+  await fuori.goto(indirizzo);
+  const stile = await fuori.evaluate(() => fetch('stile.css').then((r) => r.text()));
+  verifica('half updated, offline: the file of the release kept', !stile.includes('nuova versione'), stile.slice(-80));
+  await contesto.close();
+});
+
 // A line that connects and never answers, as a crowded Wi-Fi's: the page kept comes within
 // 8 s all the same, its first prompt and all.
 prova('a line that never answers: the kept page\'s first prompt within 8 s', async () => {

@@ -2,6 +2,7 @@
 // the cache's name comes from the site's files, names and bytes, and from nothing else.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -26,7 +27,11 @@ test('the same site gives the same worker, whatever worker it held before', (t) 
   assert.equal(scritto(sito), primo, 'run twice');
   fs.writeFileSync(path.join(sito, 'servizio.js'), 'an earlier build\'s worker');
   assert.equal(scritto(sito), primo, 'over a worker left by an earlier build');
-  assert.ok(primo.includes('"manuale/a.html"'), primo.slice(0, 200));
+  // Each file with the SHA-256 of its bytes, and the page's own address with index.html's.
+  const elenco = JSON.parse(primo.match(/^const FILE = ([^;]*);$/m)[1]);
+  assert.equal(elenco['manuale/a.html'], crypto.createHash('sha256').update('a').digest('hex'));
+  assert.equal(elenco['./'], elenco['index.html']);
+  assert.equal(elenco['servizio.js'], undefined);
 });
 
 test('a file renamed with the same bytes gives the cache another name', (t) => {
