@@ -4,9 +4,10 @@
 // What a key, a paste or the address may type: text, a tab as a blank, and no control
 // character, neither C0 nor DEL nor C1 (U+0080 to U+009F), which a terminal would act on as
 // it acts on an escape sequence (U+009B is CSI, U+009D OSC) and so draw what no program
-// printed.
+// printed; and no format character (Unicode's Cf: U+200B, U+FEFF, U+202E...), which the
+// screen does not show, so that what shows typed would not be what the program read.
 export function battibile(testo) {
-  return testo.replace(/\t/g, ' ').replace(/[\x00-\x1f\x7f-\x9f]/g, '');
+  return testo.replace(/\t/g, ' ').replace(/[\x00-\x1f\x7f-\x9f\p{Cf}]/gu, '');
 }
 
 // More than any run needs: a longer input is cut.

@@ -214,7 +214,8 @@ esempio.addEventListener('click', () => {
 // as high as the page needs to show the terminal whole; shown, and copied.
 document.getElementById('incorpora').addEventListener('click', async () => {
   const riquadro = scatola.getBoundingClientRect();
-  const { codice_incorporato } = await import('./incorpora.js');
+  const { codice_incorporato, solo_qui } = await import('./incorpora.js');
+  document.getElementById('solo-qui').hidden = !solo_qui(location.hostname);
   const codice = codice_incorporato(new URL(collegamento.getAttribute('href'), location.href).href, nome,
     riquadro.width + 48, riquadro.height + 320);
   const incorporato = document.getElementById('incorporato');

@@ -260,6 +260,9 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
     codice.startsWith(`<iframe src="${voluto}" width="`) && codice.endsWith(' title="ostrel \u00b7 Funzioni"></iframe>'), codice);
   verifica('Incorpora: says it is copied', await pagina.isVisible('#incorporato .copiato') &&
     await pagina.isHidden('#incorporato .non-copiato'), await pagina.innerText('#incorporato'));
+  // Served at 127.0.0.1, the page says that no learner's machine reaches that address.
+  verifica('Incorpora at 127.0.0.1: said to lead to this computer alone', await pagina.isVisible('#solo-qui'),
+    await pagina.innerText('#incorporato'));
   await pagina.close();
 
   // The lesson, on another origin: a server of its own on another port, its page the frame

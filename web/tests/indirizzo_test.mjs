@@ -15,6 +15,13 @@ test('battibile drops every control character, C1 as well as C0 and DEL', () => 
     assert.equal(battibile('0' + c + '1'), '01', 'U+' + c.codePointAt(0).toString(16).padStart(4, '0'));
 });
 
+test('battibile drops the format characters, which show nothing', () => {
+  // A zero-width space, a byte order mark and a right-to-left override, as a shared link
+  // may hide them, a soft hyphen, a word joiner, a zero-width joiner, and a tag of plane 14.
+  assert.equal(battibile('\u200b5\u00a010\ufeff\u202e'), '5\u00a010');
+  assert.equal(battibile('0\u00ad.\u20601\u200d \u{e0041}2'), '0.1 2');
+});
+
 test('battibile keeps text, a tab as a blank', () => {
   const casi = [
     ['0 0.1', '0 0.1'],
@@ -89,7 +96,17 @@ test('indirizzo_di: the address of a run reads back as that run', () => {
 test('codice_incorporato: a frame of the run, every part written as an attribute', async () => {
   const { codice_incorporato } = await import('../pagina/incorpora.js');
   assert.equal(codice_incorporato('http://h/?programma=ostrel&ingresso=0+0.1%0A', 'ostrel', 700.2, 900),
-    '<iframe src="http://h/?programma=ostrel&amp;ingresso=0+0.1%0A" width="701" height="900" title="ostrel \u00b7 Funzioni"></iframe>');
+    '<iframe src="http://h/?programma=ostrel&amp;ingresso=0+0.1%0A" width="701" height="900" ' +
+    'allow="clipboard-write" loading="lazy" title="ostrel \u00b7 Funzioni"></iframe>');
   assert.equal(codice_incorporato('http://h/?a="<b>"', '"x"', 1, 1),
-    '<iframe src="http://h/?a=&quot;&lt;b>&quot;" width="1" height="1" title="&quot;x&quot; \u00b7 Funzioni"></iframe>');
+    '<iframe src="http://h/?a=&quot;&lt;b>&quot;" width="1" height="1" allow="clipboard-write" loading="lazy" ' +
+    'title="&quot;x&quot; \u00b7 Funzioni"></iframe>');
+});
+
+test('solo_qui: the addresses that no learner\'s machine reaches', async () => {
+  const { solo_qui } = await import('../pagina/incorpora.js');
+  for (const host of ['localhost', 'app.localhost', '127.0.0.1', '127.1.2.3', '[::1]'])
+    assert.equal(solo_qui(host), true, host);
+  for (const host of ['scuola.example', '192.168.1.10', 'localhost.example', '10.0.0.127'])
+    assert.equal(solo_qui(host), false, host);
 });
