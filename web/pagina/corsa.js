@@ -2,13 +2,12 @@
 // what is still to be drawn. Nothing of a run acts after it has ended: its worker is ended,
 // its queue emptied, and every message or callback that comes later finds it ended.
 //
-// The worker (the program's script, which ends with lavoratore.js) and the page tell each
-// other apart by a kind, tipo, in each message. The page sends 'avvia' {nome} once, 'riga' {byte} for what is given to the
-// program, 'fine' for the end of the input, 'disegnati' {n} once n bytes of output are drawn,
-// and 'chiedi_attesa' to learn whether the program waits for a line. The worker sends
-// 'pronto' once the program is loaded, 'uscita' {fd, byte, origini}, 'attende' whenever the
-// program waits for a line, 'stato' {stato} at its exit, and 'errore' {testo} when the
-// program cannot be loaded.
+// The worker (the program's script, which ends with lavoratore.js, where what it sends is
+// told) and the page tell the messages apart by a kind, tipo. The page sends 'avvia' {nome}
+// once (anticipo.js, for the first run, with wasm, the module's bytes, where it has them
+// already), 'riga' {byte} for what is given to the program, 'fine' for the end of the input,
+// 'disegnati' {n} once n bytes of output are drawn, and 'chiedi_attesa' to learn whether the
+// program waits for a line.
 import { Disciplina } from './disciplina.js';
 import { indirizzo_di } from './indirizzo.js';
 import { Origini } from './origini.js';

@@ -4,14 +4,11 @@
 // its own comes a round trip before the program's. Loaded anywhere else, under node as a
 // console program or in a page, it does nothing.
 //
-// Each message, either way, carries its kind, tipo. The page sends 'avvia' {nome, wasm} once,
-// wasm the module's bytes where the page has them already, then 'riga' {byte} for what is
-// given to the program, 'fine' for the end of the input, 'disegnati' {n} for the bytes of
-// output it has drawn, and 'chiedi_attesa' to learn whether the program waits for a line; the
-// worker sends 'pronto' once the program is loaded, 'uscita' {fd, byte, origini} for its output
-// (origini: the calls that printed the bytes, where in them each one's output starts, its
-// file and its line), 'attende' whenever the program waits for a line, 'stato' {stato} at its
-// exit, and 'errore' {testo} when the program cannot be loaded.
+// Each message, either way, carries its kind, tipo; what the page sends is told in corsa.js,
+// where it sends it. The worker sends 'pronto' once the program is loaded, 'uscita' {fd, byte,
+// origini} for its output (origini: the calls that printed the bytes, where in them each one's
+// output starts, its file and its line), 'attende' whenever the program waits for a line,
+// 'stato' {stato} at its exit, and 'errore' {testo} when the program cannot be loaded.
 (() => {
   if (typeof WorkerGlobalScope === 'undefined' || !(self instanceof WorkerGlobalScope))
     return;
