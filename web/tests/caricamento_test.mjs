@@ -5,7 +5,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { after } from 'node:test';
 import {
-  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, indirizzo, mostrato, nuova, prova,
+  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, digita, indirizzo, mostrato, nuova, prova,
   prova_su_pagina, rispondi, senza_guasti, sito, verifica, violazioni,
 } from './banco.mjs';
 
@@ -43,6 +43,27 @@ prova('the page carries its own policy', async () => {
     stato.includes('server'), stato);
   await pagina.close();
 });
+// The early script that comes after the page's own: the page has started the run's worker
+// already, and the program's script is asked for once, for that worker alone.
+prova_su_pagina('the early script late: no second worker', {}, async (pagina) => {
+  await pagina.route('**/anticipo.js', async (via) => {
+    await new Promise((fatto) => setTimeout(fatto, 2000));
+    await via.continue();
+  });
+  const chiesti = [];
+  pagina.on('request', (r) => new URL(r.url()).pathname.endsWith('/ostrel.js') && chiesti.push(r.url()));
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await pagina.waitForFunction(() => [...document.scripts].some((s) => s.src.endsWith('anticipo.js')) &&
+    performance.getEntriesByName(new URL('anticipo.js', location.href).href).length > 0);
+  await pagina.waitForTimeout(500);
+  await digita(pagina, '0 0.1');
+  await attendi_stato(pagina, 'stato di uscita');
+  verifica('the early script late: the program\'s script asked for once', chiesti.length === 1, chiesti.join(' '));
+  verifica('the early script late: the run as ever', (await mostrato(pagina)) === atteso('ostrel', ['0 0.1'], '0 0.1\n'),
+    await mostrato(pagina));
+});
+
 // A page's script that comes after its program has printed and waits: what the early worker
 // said meanwhile is taken in the order it was said, so that a shared run's line is typed
 // after its prompt, as a native run's screen has it.
