@@ -85,7 +85,8 @@ function nuovo_terminale() {
   // The name that a screen reader gives the terminal's input, in the page's language.
   terminale.textarea.setAttribute('aria-label', 'Input del terminale \u00b7 Terminal input');
   terminale.onData((dati) => corsa?.disciplina.battute(dati));
-  terminale.attachCustomKeyEventHandler((tasto) => collega.tasto(tasto) && copia_selezione(tasto, terminale, metti_a_fuoco));
+  terminale.attachCustomKeyEventHandler((tasto) => via_dal_terminale(tasto) && collega.tasto(tasto) &&
+    copia_selezione(tasto, terminale, metti_a_fuoco));
   adatta.nuovo_terminale();
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
@@ -228,6 +229,23 @@ document.getElementById('incorpora').addEventListener('click', async () => {
   for (const detto of incorporato.querySelectorAll(copiato ? '.copiato' : '.non-copiato'))
     detto.hidden = false;
 });
+
+// The way forward out of the terminal, where Tab types a blank: Escape, then Tab, which the
+// browser then takes as it takes Tab anywhere, to what comes next on the page, or in a
+// lesson after its frame. Shift+Tab goes back as ever. False for a key taken so.
+let uscita_chiesta = false;
+function via_dal_terminale(tasto) {
+  if (tasto.type !== 'keydown')
+    return !(uscita_chiesta && tasto.key === 'Tab');
+  if (tasto.key === 'Escape') {
+    uscita_chiesta = true;
+    return false;
+  }
+  const esce = uscita_chiesta && tasto.key === 'Tab';
+  if (!['Shift', 'Control', 'Alt', 'Meta'].includes(tasto.key))
+    uscita_chiesta = false;
+  return !esce;
+}
 
 // For the page's tests: every line the terminal holds, as text.
 window.funzioni = {

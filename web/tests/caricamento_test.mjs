@@ -290,7 +290,8 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   // of a run with no input between long paragraphs.
   const testo = '<p>' + 'Una lezione sulle rette. '.repeat(40) + '</p>';
   const cornice_vuota = codice.replace(/programma=ostrel&amp;ingresso=[^"]*/, 'programma=ostrel');
-  const corpo = `<!DOCTYPE html><html><body>${testo}${cornice_vuota}${testo.repeat(12)}</body></html>`;
+  const corpo = `<!DOCTYPE html><html><body>${testo}${cornice_vuota}<a id="dopo" href="#dopo">dopo</a>` +
+    `${testo.repeat(12)}</body></html>`;
   const server_lezione = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
   await new Promise((fatto) => server_lezione.listen(0, '127.0.0.1', fatto));
   after(() => server_lezione.close());
@@ -321,6 +322,18 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   await cornice.waitForFunction(() => document.getElementById('stato').textContent.includes('stato di uscita 0'));
   verifica('framed: a click into the terminal, and the run goes', (await cornice.evaluate(() => window.funzioni.testo())).includes('FINE DEL GRAFICO'),
     'no chart');
+  // Escape, then Tab: out of the terminal and on past the frame, to the lesson's next link.
+  await altra.keyboard.press('Escape');
+  await altra.keyboard.press('Tab');
+  const fuori = await cornice.evaluate(() => document.activeElement?.className ?? '');
+  let passi = 0;
+  while (passi < 20 && await altra.evaluate(() => document.activeElement?.id) !== 'dopo') {
+    await altra.keyboard.press('Tab');
+    passi++;
+  }
+  verifica('framed: Escape and Tab leave the terminal, and Tab goes on to the lesson after the frame',
+    !fuori.includes('xterm-helper-textarea') && await altra.evaluate(() => document.activeElement?.id) === 'dopo',
+    `${fuori}, ${passi} more presses`);
   // A lesson that does not allow its frame to write the clipboard: the code is shown, and the
   // page says it is copied only where it is.
   await altra.context().grantPermissions(['clipboard-read', 'clipboard-write']);
