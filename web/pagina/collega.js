@@ -46,7 +46,8 @@ export class Collega {
         pulsanti: [document.getElementById('indietro'), document.getElementById('avanti')],
         sezione: document.getElementById('passo'),
         spiega: (testo) => this.spiega(testo),
-        segna: (origini) => this.segna(origini),
+        // A step says its line itself, in its own sentence.
+        segna: (origini) => this.segna(origini, ++this.segnate, false),
         riga: (file, riga) => (this.sorgente() ?? Promise.reject()).then((m) => m.riga_di(file, riga), () => null),
       });
       if (this.corsa() === corsa)
@@ -81,8 +82,8 @@ export class Collega {
     });
   }
 
-  segna(origini, questa = ++this.segnate) {
-    this.sorgente()?.then((m) => questa === this.segnate && m.segna(origini), () => {});
+  segna(origini, questa = ++this.segnate, detta = true) {
+    this.sorgente()?.then((m) => questa === this.segnate && m.segna(origini, detta), () => {});
   }
 
   // A chart row's report explained, or with none no explanation; the last asked wins over one

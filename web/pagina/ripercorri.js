@@ -27,6 +27,8 @@ export class Ripercorri {
     this.inizio = sezione.querySelector('#passo-inizio');
     this.chiamata = sezione.querySelector('#passo-chiamata');
     this.uscita = sezione.querySelector('#passo-uscita');
+    // Outside the section, which is hidden between runs, so that a screen reader has it.
+    this.detto = document.getElementById('passo-detto');
     const [indietro, avanti] = pulsanti;
     indietro.addEventListener('click', () => this.muovi(-1));
     avanti.addEventListener('click', () => this.muovi(1));
@@ -39,6 +41,7 @@ export class Ripercorri {
     this.pezzi = null; // an element for each call, built at the first step
     this.attuale = -1;
     this.sezione.hidden = true;
+    this.detto.replaceChildren();
     for (const pulsante of this.pulsanti)
       pulsante.hidden = true;
   }
@@ -133,5 +136,9 @@ export class Ripercorri {
     });
     this.segna([[file, riga]]);
     this.spiega(spiegazione);
+    // One short sentence for a screen reader: which call, and where; the rest on demand.
+    this.detto.replaceChildren();
+    frase(this.detto, `Chiamata ${tolte + k + 1} di ${tolte + chiamate.length}, riga ${riga} di ${nome}.`,
+      `Call ${tolte + k + 1} of ${tolte + chiamate.length}, line ${riga} of ${nome}.`);
   }
 }

@@ -127,7 +127,8 @@ function righe_colorate(html) {
 
 // Marks the lines of code that printed a line of output, [file, line] each, and brings the
 // first into view; the file is opened where another one is shown. None clears the marks.
-export async function segna(origini) {
+// A screen reader is told the line, unless detta is false.
+export async function segna(origini, detta = true) {
   const questa = ++segnature;
   for (const riga of segnate)
     riga.removeAttribute('aria-current');
@@ -151,6 +152,8 @@ export async function segna(origini) {
   if (!stretto.matches)
     segnate[0].scrollIntoView({ block: 'nearest', inline: 'nearest' });
   // A screen reader is told which line, and what it says.
+  if (!detta)
+    return;
   const numero = segnate[0].dataset.numero;
   const testo = segnate[0].textContent.trim();
   annuncio.textContent = `Riga ${numero} di ${file}: ${testo} \u00b7 Line ${numero} of ${file}: ${testo}`;

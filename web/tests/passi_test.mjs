@@ -34,6 +34,11 @@ async function passo(pagina) {
     segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)),
     file: document.getElementById('file-sorgente').textContent,
     spiegata: document.getElementById('spiegazione').hidden ? null : document.querySelector('#spiegazione h3').textContent,
+    detto: document.getElementById('passo-detto').textContent,
+    // The page's own live regions, the status aside: the terminal's, xterm.js's, reads what
+    // the screen shows.
+    vivo: [...document.querySelectorAll('[aria-live]')].filter((r) => r.id !== 'stato' && !r.closest('#terminale'))
+      .reduce((n, r) => n + r.textContent.length, 0),
   }));
 }
 
@@ -65,6 +70,12 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   const uscita = nativo('ostrel', '0 0.1\n');
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo);
+  // Every live region is there from the start, in no hidden part, and empty but the status.
+  const vive = await pagina.evaluate(() => [...document.querySelectorAll('[aria-live], [role="status"]')]
+    .filter((r) => !r.closest('#terminale'))
+    .map((r) => ({ id: r.id, nascosta: r.closest('[hidden]') !== null, testo: r.id === 'stato' ? '' : r.textContent })));
+  verifica('the live regions there, empty, from the start', vive.length >= 3 && vive.every((r) => !r.nascosta && r.testo === ''),
+    JSON.stringify(vive));
   verifica('no step while the run goes on', await pagina.isHidden('#avanti') && await pagina.isHidden('#indietro'), 'shown');
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
@@ -101,6 +112,10 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
     JSON.stringify([null, null, null, null, null, null, null, 'X= 0.000000', 'X= 0.100000', null, null]),
     JSON.stringify(avanti.map((p) => p.spiegata)));
   verifica('forward: nothing said of calls let go', avanti.every((p) => p.inizio === null), avanti[0].inizio);
+  // A screen reader hears one short sentence a step: all the live regions hold, on a chart
+  // row's step, at most 400 characters, the status aside.
+  verifica('forward: one short sentence a step', avanti.every((p) => p.detto.length > 0 && p.vivo <= 400),
+    JSON.stringify(avanti.map((p) => [p.detto, p.vivo])));
   const difetti = await violazioni(pagina);
   verifica('a step on screen: no WCAG 2.1 AA violation', difetti.length === 0, difetti.join('; '));
 

@@ -51,7 +51,8 @@ prova_su_pagina('ostrel 0 0.1, the row X= 0.100000, value by value', { viewport:
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await clicca_riga(pagina, 'X= 0.100000');
   const s = await spiegato(pagina, '0.100000');
-  verifica('0 0.1: a live region, shown', s.visibile && s.vivo === 'polite', JSON.stringify(s));
+  // Shown, and read on demand: a screen reader is told the line of code, not the whole of it.
+  verifica('0 0.1: shown, and no live region', s.visibile && s.vivo === null, JSON.stringify(s));
   // x, the values, the lower end and the cell's width, as %f prints them.
   for (const numero of ['0.100000', '1.800000', '-5.100000', '23.250000', '0.472500'])
     verifica(`0 0.1: ${numero} told`, s.testo.includes(numero), s.testo);
