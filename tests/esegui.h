@@ -35,6 +35,10 @@ struct Destinazione {
     std::size_t basta = SIZE_MAX;    // the pipe's reader goes away once it has this many
                                      // bytes, before the input is given
     bool sigpipe_di_norma = false;   // SIGPIPE at its default; otherwise ignored
+    const char *disco_piccolo = nullptr; // Linux: to a file in this folder, on a filesystem of
+                                         // 100 KiB mounted there for the program alone, in a
+                                         // user and mount namespace of its own; status 125
+                                         // where the system gives none
 };
 
 // Gives the whole of ingresso at once, then closes standard input.

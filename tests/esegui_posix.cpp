@@ -8,9 +8,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/mount.h>
+#endif
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,10 +33,47 @@ struct Processo {
     orologio::time_point inizio;
 };
 
+#if defined(__linux__)
+// In the child: a filesystem of 100 KiB on cartella, for this process alone, as a user may
+// mount one in a user and mount namespace of its own; false where the system refuses.
+bool disco_piccolo(const char *cartella)
+{
+    const uid_t utente = getuid();
+    const gid_t gruppo = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    const auto scrivi_in = [](const char *file, const std::string &testo) {
+        const int fd = open(file, O_WRONLY);
+        const bool fatto = fd >= 0 && write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        if (fd >= 0)
+            close(fd);
+        return fatto;
+    };
+    return scrivi_in("/proc/self/setgroups", "deny") &&
+           scrivi_in("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") &&
+           scrivi_in("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1") &&
+           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", cartella, "tmpfs", 0, "size=100k") == 0;
+}
+#endif
+
 // In the child, before the program starts: standard output where verso says.
 void prepara_uscita(const Destinazione &verso, int tubo)
 {
-    if (verso.chiusa) {
+    if (verso.disco_piccolo != nullptr) {
+#if defined(__linux__)
+        if (!disco_piccolo(verso.disco_piccolo))
+            _exit(125);
+        const std::string file = std::string(verso.disco_piccolo) + "/uscita.txt";
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            _exit(125);
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+#else
+        _exit(125);
+#endif
+    } else if (verso.chiusa) {
         close(STDOUT_FILENO);
     } else if (verso.file != nullptr) {
         const int fd = open(verso.file, O_WRONLY);
@@ -73,7 +115,7 @@ Processo avvia(const char *programma, const Destinazione &verso)
     close(verso_in[0]);
     close(da_out[1]);
     close(da_err[1]);
-    const bool tubo = !verso.chiusa && verso.file == nullptr;
+    const bool tubo = !verso.chiusa && verso.file == nullptr && verso.disco_piccolo == nullptr;
     if (!tubo)
         close(da_out[0]);
     return {pid, verso_in[1], tubo ? da_out[0] : -1, da_err[0], inizio};

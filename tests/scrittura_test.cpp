@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -106,13 +109,29 @@ TEST(ScritturaLettoreAndato, SigpipeAtItsDefaultEndsTheProgram)
 TEST(ScritturaDiscoPieno, ADiskThatFillsPartWayThroughAWriteIsFull)
 {
     // A disk usually fills part way through a write, which /dev/full never does: a small
-    // filesystem, with room for less than the run and not for a whole number of blocks, that
-    // CI mounts and names in FUNZIONI_DISCO_PIENO. There Windows' C library (under wine)
-    // reports EINVAL, with no code of the system's, where a write that finds no room gives
-    // ENOSPC.
+    // filesystem, with room for less than the run and not for a whole number of blocks. On
+    // Linux the test mounts one for the program alone; CI mounts one and names it in
+    // FUNZIONI_DISCO_PIENO, which the Windows build takes too. There Windows' C library
+    // (under wine) reports EINVAL, with no code of the system's, where a write that finds no
+    // room gives ENOSPC.
     const char *cartella = std::getenv("FUNZIONI_DISCO_PIENO");
-    if (cartella == nullptr)
+    if (cartella == nullptr) {
+#if defined(__linux__)
+        std::string proprio = testing::TempDir() + "disco-XXXXXX";
+        ASSERT_NE(mkdtemp(proprio.data()), nullptr) << proprio;
+        Destinazione verso;
+        verso.disco_piccolo = proprio.c_str();
+        const Esito esito = esegui(OSTREL, "0 3000\n", verso);
+        rmdir(proprio.c_str());
+        if (esito.stato == 125)
+            GTEST_SKIP() << "this system mounts no filesystem for a user, and FUNZIONI_DISCO_PIENO names none";
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_EQ(esito.errore, messaggio("ostrel", ENOSPC));
+        return;
+#else
         GTEST_SKIP() << "FUNZIONI_DISCO_PIENO names no small filesystem (CI mounts one)";
+#endif
+    }
     // Made empty here: the program's standard output is a file that exists.
     const std::string file = std::string(cartella) + "/ostrel.txt";
     std::FILE *vuoto = std::fopen(file.c_str(), "w");
