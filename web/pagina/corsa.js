@@ -27,7 +27,7 @@ export class Corsa {
   // nome: the program; lavoratore: its worker, new or started early; terminale: a terminal
   // of the run's own, keeping tenute lines; passi: how many calls, at least, to keep to step
   // through; vista: what the page shows of the run, with
-  // stato(it, en, spiegazione), pronta(), attende(), finita(), collegamento(address).
+  // stato(it, en, spiegazione), pronta(), attende(), finita(), collegamento(address, cut).
   constructor({ nome, lavoratore, terminale, tenute, passi, vista }) {
     this.nome = nome;
     this.lavoratore = lavoratore;
@@ -207,7 +207,8 @@ export class Corsa {
   }
 
   aggiorna_collegamento() {
-    this.vista.collegamento(indirizzo_di(this.nome, this.inviato, this.ingresso_finito));
+    const { indirizzo, tagliato } = indirizzo_di(this.nome, this.inviato, this.ingresso_finito);
+    this.vista.collegamento(indirizzo, tagliato);
   }
 
   // The output as the program wrote it: its standard output alone, tabs and all, without the

@@ -28,12 +28,14 @@ export function leggi_indirizzo(ricerca, programmi) {
 }
 
 // The address of a run: its program, all that was sent to it so far, and whether its input
-// has ended.
+// has ended; cut where leggi_indirizzo cuts the input, at LUNGO characters, and then with no
+// end of the input, which the cut leaves out. Whether it was cut (tagliato) the page says.
 export function indirizzo_di(nome, inviato, fine) {
+  const tagliato = inviato.length > LUNGO;
   const parametri = new URLSearchParams({ programma: nome });
   if (inviato !== '')
-    parametri.set('ingresso', inviato);
-  if (fine)
+    parametri.set('ingresso', inviato.slice(0, LUNGO));
+  if (fine && !tagliato)
     parametri.set('fine', '1');
-  return '?' + parametri.toString();
+  return { indirizzo: '?' + parametri.toString(), tagliato };
 }

@@ -6,7 +6,7 @@
 // explanation, the step through a run, the code to embed and the source, comes once asked for.
 import { Terminal } from './xterm/xterm.esm.js';
 import { Corsa, FINE } from './corsa.js';
-import { leggi_indirizzo } from './indirizzo.js';
+import { LUNGO, leggi_indirizzo } from './indirizzo.js';
 import { Adatta } from './adatta.js';
 import { copia_selezione, copia_testo, salva_file } from './appunti.js';
 import { ESEMPI } from './esempi.js';
@@ -35,6 +35,11 @@ let da_condividere = condiviso.length > 0 || condiviso_finito;
 
 const ferma = document.getElementById('ferma');
 const collegamento = document.getElementById('collegamento');
+// Said beside the link where the input is longer than an address carries.
+const migliaia = (n, separatore) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, separatore);
+window.in_due_lingue(document.getElementById('collegamento-tagliato'),
+  `(riporta solo i primi ${migliaia(LUNGO, '\u00a0')} caratteri dell'input)`,
+  `(it holds only the input's first ${migliaia(LUNGO, ',')} characters)`);
 const copia_uscita = document.getElementById('copia-uscita');
 const salva_uscita = document.getElementById('salva-uscita');
 const ricomincia = document.getElementById('ricomincia');
@@ -134,8 +139,9 @@ const vista = {
     in_vista();
     chiedi_sorgente();
   },
-  collegamento(indirizzo) {
+  collegamento(indirizzo, tagliato) {
     collegamento.href = indirizzo;
+    document.getElementById('collegamento-tagliato').hidden = !tagliato;
   },
 };
 

@@ -421,6 +421,28 @@ for (const [nome, testo] of C1) prova(`C1 in a paste, ${nome}`, async () => {
   await pagina.close();
 });
 
+// A paste longer than an address carries: the link holds what the address's reader reads,
+// and the page says that it is cut.
+prova_su_pagina('a long paste: the link cut where it is read, and said to be', {}, async (pagina) => {
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  verifica('a short run: the link not said to be cut', await pagina.isHidden('#collegamento-tagliato'), 'said');
+  await pagina.evaluate((t) => {
+    const dati = new DataTransfer();
+    dati.setData('text/plain', t);
+    document.querySelector('#terminale textarea').dispatchEvent(
+      new ClipboardEvent('paste', { clipboardData: dati, bubbles: true, cancelable: true }));
+  }, '0 0.1' + ' '.repeat(12000));
+  await pagina.keyboard.press('Enter');
+  await attendi_stato(pagina, 'stato di uscita');
+  const ingresso = new URL(await pagina.getAttribute('#collegamento', 'href'), indirizzo).searchParams.get('ingresso');
+  verifica('a long paste: the link holds the input as far as it is read', ingresso.length === 10000 && ingresso.startsWith('0 0.1'),
+    String(ingresso.length));
+  verifica('a long paste: said to be cut, in both languages', await pagina.isVisible('#collegamento-tagliato') &&
+    (await pagina.textContent('#collegamento-tagliato')).includes('10\u00a0000') &&
+    (await pagina.textContent('#collegamento-tagliato')).includes('10,000'), await pagina.textContent('#collegamento-tagliato'));
+});
+
 // A run whose input was ended with Ctrl-D is shared whole: the link holds the end of the
 // input, and opened it ends the run as it ended.
 prova_su_pagina('Ctrl-D shared: the link holds the end of the input', {}, async (pagina, altra_pagina) => {

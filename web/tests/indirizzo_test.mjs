@@ -74,6 +74,18 @@ test('leggi_indirizzo: the lines to type, and the end of the input', () => {
   assert.deepEqual(lungo.righe, ['7'.repeat(LUNGO)]);
 });
 
+test('indirizzo_di: a long input cut as the address is read, and said to be, with no end', () => {
+  const inviato = '0 1\n'.repeat(LUNGO);
+  const { indirizzo, tagliato } = indirizzo_di('ostrel', inviato, true);
+  assert.equal(tagliato, true);
+  const parametri = new URLSearchParams(indirizzo);
+  assert.equal(parametri.get('ingresso'), inviato.slice(0, LUNGO));
+  assert.equal(parametri.get('fine'), null);
+  assert.deepEqual(leggi_indirizzo(indirizzo, PROGRAMMI).righe, inviato.slice(0, LUNGO).split('\n').filter((r) => r !== ''));
+  // Exactly LUNGO characters, and nothing is cut.
+  assert.equal(indirizzo_di('ostrel', 'x'.repeat(LUNGO), true).tagliato, false);
+});
+
 test('indirizzo_di: the address of a run reads back as that run', () => {
   const casi = [
     ['ostrel', '', false],
@@ -85,7 +97,9 @@ test('indirizzo_di: the address of a run reads back as that run', () => {
     ['ostrel', '5', true],
   ];
   for (const [nome, inviato, fine] of casi) {
-    const letto = leggi_indirizzo(indirizzo_di(nome, inviato, fine), PROGRAMMI);
+    const { indirizzo, tagliato } = indirizzo_di(nome, inviato, fine);
+    assert.equal(tagliato, false);
+    const letto = leggi_indirizzo(indirizzo, PROGRAMMI);
     const righe = inviato.split('\n');
     if (righe[righe.length - 1] === '')
       righe.pop();
