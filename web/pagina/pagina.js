@@ -112,12 +112,14 @@ const adatta = new Adatta(document.getElementById('adatta'), scatola, () => term
 
 // On a phone's narrow screen the terminal is brought into view, when a run starts and when it
 // ends, and at the end its box goes back to its first column, where typing may have moved it.
+// Framed in a lesson, the page moves nothing: scrollIntoView would scroll the lesson too.
 const stretto = matchMedia('(max-width: 40em)');
 function in_vista() {
   if (!stretto.matches)
     return;
   scatola.scrollLeft = 0;
-  scatola.scrollIntoView({ block: 'nearest' });
+  if (window.self === window.top)
+    scatola.scrollIntoView({ block: 'nearest' });
 }
 
 // What the page shows of the run on screen.

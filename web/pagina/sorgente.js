@@ -149,7 +149,8 @@ export async function segna(origini, detta = true) {
   // narrow screen, where the code stands below the terminal: there the terminal stays in view
   // to be tapped again.
   scatola.scrollTop = segnate[0].offsetTop - scatola.clientHeight / 3;
-  if (!stretto.matches)
+  // Framed in a lesson, the box alone: scrollIntoView would scroll the frame and the lesson.
+  if (!stretto.matches && window.self === window.top)
     segnate[0].scrollIntoView({ block: 'nearest', inline: 'nearest' });
   // A screen reader is told which line, and what it says.
   if (!detta)

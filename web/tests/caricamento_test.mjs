@@ -263,6 +263,26 @@ for (const larghezza of [1280, 1366, 1440, 1536]) prova_su_pagina(`${larghezza} 
 });
 
 
+// A narrow frame, as on a phone's lesson, far down a lesson: its load moves the lesson not at
+// all, though the page brings its terminal into view at a phone's width when it stands alone.
+prova_su_pagina('framed narrow: the load moves the lesson not at all', { viewport: { width: 390, height: 844 } }, async (pagina) => {
+  const testo = '<p>' + 'Una lezione sulle rette. '.repeat(40) + '</p>';
+  const corpo = `<!DOCTYPE html><html><body>${testo.repeat(3)}<iframe src="${indirizzo}?ingresso=0%200.1%0A" ` +
+    `width="360" height="600"></iframe>${testo.repeat(6)}</body></html>`;
+  const server_lezione = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
+  await new Promise((fatto) => server_lezione.listen(0, '127.0.0.1', fatto));
+  try {
+    await pagina.goto(`http://127.0.0.1:${server_lezione.address().port}/lezione.html`);
+    const cornice = pagina.frames().find((f) => f !== pagina.mainFrame());
+    await cornice.waitForFunction(() => document.getElementById('stato').textContent.includes('stato di uscita'));
+    await pagina.waitForTimeout(500);
+    verifica('framed narrow: the lesson where it was', await pagina.evaluate(() => window.scrollY) === 0,
+      String(await pagina.evaluate(() => window.scrollY)));
+  } finally {
+    server_lezione.close();
+  }
+});
+
 // Framed in a lesson page of another origin, with Incorpora's code: the page takes no focus
 // until the reader clicks into it, so Space and Page Down scroll the lesson and type nothing;
 // a click into the terminal, and the run goes as anywhere.
@@ -322,6 +342,14 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   await cornice.waitForFunction(() => document.getElementById('stato').textContent.includes('stato di uscita 0'));
   verifica('framed: a click into the terminal, and the run goes', (await cornice.evaluate(() => window.funzioni.testo())).includes('FINE DEL GRAFICO'),
     'no chart');
+  // A click on a chart row inside moves neither the lesson nor the frame.
+  const prima = { lezione: await altra.evaluate(() => window.scrollY), cornice: await cornice.evaluate(() => window.scrollY) };
+  await riquadro.locator('.xterm-rows > div', { hasText: 'X= 0.000000' }).click({ force: true });
+  await cornice.waitForFunction(() => !document.getElementById('spiegazione').hidden);
+  await altra.waitForTimeout(500);
+  const dopo_clic = { lezione: await altra.evaluate(() => window.scrollY), cornice: await cornice.evaluate(() => window.scrollY) };
+  verifica('framed: a click on a row moves neither the lesson nor the frame', JSON.stringify(prima) === JSON.stringify(dopo_clic),
+    `${JSON.stringify(prima)} then ${JSON.stringify(dopo_clic)}`);
   // Escape, then Tab: out of the terminal and on past the frame, to the lesson's next link.
   await altra.keyboard.press('Escape');
   await altra.keyboard.press('Tab');
