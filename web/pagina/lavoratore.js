@@ -6,9 +6,9 @@
 //
 // Each message, either way, carries its kind, tipo; what the page sends is told in corsa.js,
 // where it sends it. The worker sends 'pronto' once the program is loaded, 'uscita' {fd, byte,
-// origini} for its output (origini: the calls that printed the bytes, where in them each one's
-// output starts, its file and its line), 'attende' whenever the program waits for a line,
-// 'stato' {stato} at its exit, and 'errore' {testo} when the program cannot be loaded.
+// origini} for its output (origini: the calls that printed the bytes, as colla.js makes them),
+// 'attende' whenever the program waits for a line, 'stato' {stato} at its exit, and 'errore'
+// {testo} when the program cannot be loaded.
 (() => {
   if (typeof WorkerGlobalScope === 'undefined' || !(self instanceof WorkerGlobalScope))
     return;

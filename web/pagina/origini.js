@@ -17,7 +17,8 @@ export class Origini {
     this.attiva = null; // the call whose output the next byte continues
   }
 
-  // Bytes of standard output, with the calls that start printing in them: [where, file, line].
+  // Bytes of standard output, with the calls that start printing in them (origini, as
+  // colla.js makes them).
   uscita(bytes, origini) {
     let k = 0;
     for (let inizio = 0; ;) {

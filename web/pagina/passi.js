@@ -17,8 +17,8 @@ export class Passi {
     this.decodifica_altro = new TextDecoder();
   }
 
-  // Bytes of standard output, with the calls that start printing in them: [where, file, line,
-  // and for a chart row its report].
+  // Bytes of standard output, with the calls that start printing in them (origini, as
+  // colla.js makes them).
   uscita(bytes, origini) {
     let da = 0;
     for (const [dove, file, riga, spiegazione] of origini) {
