@@ -5,10 +5,10 @@
 // installed, each file asked of the server itself, past the browser's own cache, which could
 // hold an earlier release's, and checked against its SHA-256: a file of another release, as
 // a server half way through an update serves, fails the install, and the release kept
-// before stays. Once it runs it drops any cache of another release. A request goes to the network first,
-// so that a page online is always the site as served; with no network, or a line that
-// connects and does not answer, it gets the file as kept, at its own address. What the
-// network gives is not kept: the cache holds one release whole, never a mix of two.
+// before stays. Once it runs it drops any cache of another release. A request goes to the
+// network first, so that a page online is always the site as served; with no network, or a
+// line that connects and does not answer, it gets the file as kept, at its own address. What
+// the network gives is not kept: the cache holds one release whole, never a mix of two.
 
 // How long the network has to answer before the kept copy is given instead, and how long
 // the kept copies come first after the network has once failed to answer in time.
@@ -56,9 +56,9 @@ async function tenuta(richiesta) {
 
 async function risposta(richiesta) {
   if (Date.now() < lenta_fino) {
-    const kept = await tenuta(richiesta);
-    if (kept)
-      return kept;
+    const copia = await tenuta(richiesta);
+    if (copia)
+      return copia;
   }
   // Asked of the server afresh, as the page online must be the site as served. A failure
   // that comes after the kept copy was given is no one's to hear.
@@ -71,10 +71,10 @@ async function risposta(richiesta) {
     lenta_fino = Date.now() + LENTA;
     return (await tenuta(richiesta)) ?? await rete;
   } catch (errore) {
-    const kept = await tenuta(richiesta);
-    if (!kept)
+    const copia = await tenuta(richiesta);
+    if (!copia)
       throw errore;
-    return kept;
+    return copia;
   }
 }
 

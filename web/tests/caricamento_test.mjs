@@ -263,14 +263,21 @@ for (const larghezza of [1280, 1366, 1440, 1536]) prova_su_pagina(`${larghezza} 
 });
 
 
+// A lesson of another origin: a server of its own, on another port, that gives corpo as
+// every page.
+async function lezione(corpo) {
+  const server = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
+  await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
+  return server;
+}
+
 // A narrow frame, as on a phone's lesson, far down a lesson: its load moves the lesson not at
 // all, though the page brings its terminal into view at a phone's width when it stands alone.
 prova_su_pagina('framed narrow: the load moves the lesson not at all', { viewport: { width: 390, height: 844 } }, async (pagina) => {
   const testo = '<p>' + 'Una lezione sulle rette. '.repeat(40) + '</p>';
   const corpo = `<!DOCTYPE html><html><body>${testo.repeat(3)}<iframe src="${indirizzo}?ingresso=0%200.1%0A" ` +
     `width="360" height="600"></iframe>${testo.repeat(6)}</body></html>`;
-  const server_lezione = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
-  await new Promise((fatto) => server_lezione.listen(0, '127.0.0.1', fatto));
+  const server_lezione = await lezione(corpo);
   try {
     await pagina.goto(`http://127.0.0.1:${server_lezione.address().port}/lezione.html`);
     const cornice = pagina.frames().find((f) => f !== pagina.mainFrame());
@@ -312,8 +319,7 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   const cornice_vuota = codice.replace(/programma=ostrel&amp;ingresso=[^"]*/, 'programma=ostrel');
   const corpo = `<!DOCTYPE html><html><body>${testo}${cornice_vuota}<a id="dopo" href="#dopo">dopo</a>` +
     `${testo.repeat(12)}</body></html>`;
-  const server_lezione = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
-  await new Promise((fatto) => server_lezione.listen(0, '127.0.0.1', fatto));
+  const server_lezione = await lezione(corpo);
   after(() => server_lezione.close());
   const altra = await nuova({ viewport: { width: 1280, height: 800 } });
   await altra.goto(`http://127.0.0.1:${server_lezione.address().port}/lezione.html`);

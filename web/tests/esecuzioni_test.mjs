@@ -406,16 +406,20 @@ for (const [nome, testo] of C1) prova(`C1 in the address, ${nome}`, async () => 
   await niente_di_altro('C1 in the address, ' + nome, pagina, senza_c1(testo));
   await pagina.close();
 });
-for (const [nome, testo] of C1) prova(`C1 in a paste, ${nome}`, async () => {
-  const pagina = await nuova();
-  await pagina.goto(indirizzo);
-  await attendi_prompt(pagina, 0, 'ostrel');
+// Text pasted into the terminal, as a browser hands a paste to it.
+async function incolla(pagina, testo) {
   await pagina.evaluate((t) => {
     const dati = new DataTransfer();
     dati.setData('text/plain', t);
     document.querySelector('#terminale textarea').dispatchEvent(
       new ClipboardEvent('paste', { clipboardData: dati, bubbles: true, cancelable: true }));
   }, testo);
+}
+for (const [nome, testo] of C1) prova(`C1 in a paste, ${nome}`, async () => {
+  const pagina = await nuova();
+  await pagina.goto(indirizzo);
+  await attendi_prompt(pagina, 0, 'ostrel');
+  await incolla(pagina, testo);
   await pagina.keyboard.press('Enter');
   await niente_di_altro('C1 in a paste, ' + nome, pagina, senza_c1(testo));
   await pagina.close();
@@ -427,12 +431,7 @@ prova_su_pagina('a long paste: the link cut where it is read, and said to be', {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   verifica('a short run: the link not said to be cut', await pagina.isHidden('#collegamento-tagliato'), 'said');
-  await pagina.evaluate((t) => {
-    const dati = new DataTransfer();
-    dati.setData('text/plain', t);
-    document.querySelector('#terminale textarea').dispatchEvent(
-      new ClipboardEvent('paste', { clipboardData: dati, bubbles: true, cancelable: true }));
-  }, '0 0.1' + ' '.repeat(12000));
+  await incolla(pagina, '0 0.1' + ' '.repeat(12000));
   await pagina.keyboard.press('Enter');
   await attendi_stato(pagina, 'stato di uscita');
   const ingresso = new URL(await pagina.getAttribute('#collegamento', 'href'), indirizzo).searchParams.get('ingresso');

@@ -53,6 +53,23 @@ async function prima_visita(contesto, indirizzo) {
   return tenuto;
 }
 
+// A new release in the copy: one file changed, dated a day back, and the site's service
+// worker made again, as the release's build makes it.
+function nuova_versione(copia) {
+  fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* nuova versione */\n');
+  const ieri = new Date(Date.now() - 86400 * 1000);
+  fs.utimesSync(path.join(copia, 'stile.css'), ieri, ieri);
+  const fatto = spawnSync(process.execPath, [path.join(radice, 'web', 'servizio.mjs'), copia]);
+  verifica('the new release\'s service worker made', fatto.status === 0, fatto.stderr.toString());
+}
+
+// A new page of the context, the server gone, and the style sheet as it gets it.
+async function stile_fuori_rete(contesto, indirizzo) {
+  const fuori = await contesto.newPage();
+  await fuori.goto(indirizzo);
+  return { fuori, stile: await fuori.evaluate(() => fetch('stile.css').then((r) => r.text())) };
+}
+
 prova('offline after the first visit: both programs load and run', async () => {
   const { indirizzo, spento } = await servito();
   const contesto = await browser.newContext();
@@ -85,8 +102,7 @@ prova('a release served half updated is not kept: the one before stays', async (
   const { copia, indirizzo, spento } = await servito();
   const contesto = await browser.newContext();
   const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
-  fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* nuova versione */\n');
-  spawnSync(process.execPath, [path.join(radice, 'web', 'servizio.mjs'), copia]);
+  nuova_versione(copia);
   fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* ancora in arrivo */\n');
   const pagina = await contesto.newPage();
   await pagina.goto(indirizzo);
@@ -101,9 +117,7 @@ prova('a release served half updated is not kept: the one before stays', async (
   verifica('half updated: the release kept before, alone', JSON.stringify(esito) === JSON.stringify(vecchio),
     `${vecchio} then ${esito}`);
   await spento();
-  const fuori = await contesto.newPage();
-  await fuori.goto(indirizzo);
-  const stile = await fuori.evaluate(() => fetch('stile.css').then((r) => r.text()));
+  const { fuori, stile } = await stile_fuori_rete(contesto, indirizzo);
   verifica('half updated, offline: the file of the release kept', !stile.includes('nuova versione'), stile.slice(-80));
   await contesto.close();
 });
@@ -155,13 +169,7 @@ prova('a new release, once visited, replaces the kept files whole', async () => 
   const { copia, indirizzo, spento } = await servito();
   const contesto = await browser.newContext();
   const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
-  // A release that changes one file, dated a day back: its service worker is made again, as
-  // its build makes it.
-  fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* nuova versione */\n');
-  const ieri = new Date(Date.now() - 86400 * 1000);
-  fs.utimesSync(path.join(copia, 'stile.css'), ieri, ieri);
-  const fatto = spawnSync(process.execPath, [path.join(radice, 'web', 'servizio.mjs'), copia]);
-  verifica('the new release\'s service worker made', fatto.status === 0, fatto.stderr.toString());
+  nuova_versione(copia);
   const pagina = await contesto.newPage();
   await pagina.goto(indirizzo);
   await attendi_sorgente(pagina);
@@ -177,9 +185,7 @@ prova('a new release, once visited, replaces the kept files whole', async () => 
   verifica('the old release\'s cache dropped, the new one kept', nuovo.length === 1 && nuovo[0] !== vecchio[0],
     `${vecchio} then ${nuovo}`);
   await spento();
-  const fuori = await contesto.newPage();
-  await fuori.goto(indirizzo);
-  const stile = await fuori.evaluate(() => fetch('stile.css').then((r) => r.text()));
+  const { fuori, stile } = await stile_fuori_rete(contesto, indirizzo);
   verifica('offline: the new release\'s file', stile.includes('nuova versione'), stile.slice(-80));
   await attendi_prompt(fuori, 0, 'ostrel');
   await contesto.close();
