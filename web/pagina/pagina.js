@@ -236,6 +236,10 @@ document.getElementById('incorpora').addEventListener('click', async () => {
   const copiato = await copia_testo(codice, metti_a_fuoco);
   for (const detto of incorporato.querySelectorAll(copiato ? '.copiato' : '.non-copiato'))
     detto.hidden = false;
+  // Where the teacher is looking, whole: brought into view, but in a frame, which would move
+  // the lesson.
+  if (window.self === window.top)
+    incorporato.scrollIntoView({ block: 'nearest' });
 });
 
 // The way forward out of the terminal, where Tab types a blank: Escape, then Tab, which the

@@ -306,6 +306,11 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
   const voluto = new URL(await pagina.getAttribute('#collegamento', 'href'), indirizzo).href.replace(/&/g, '&amp;');
   verifica('Incorpora: the frame of the run, shown and copied', codice === copiato &&
     codice.startsWith(`<iframe src="${voluto}" width="`) && codice.endsWith(' title="ostrel \u00b7 Funzioni"></iframe>'), codice);
+  const dove = await pagina.evaluate(() => {
+    const r = document.getElementById('incorporato').getBoundingClientRect();
+    return { alto: r.top, basso: r.bottom, schermo: innerHeight };
+  });
+  verifica('Incorpora: the code on screen where it is made', dove.alto >= 0 && Math.floor(dove.basso) <= dove.schermo, JSON.stringify(dove));
   verifica('Incorpora: says it is copied', await pagina.isVisible('#incorporato .copiato') &&
     await pagina.isHidden('#incorporato .non-copiato'), await pagina.innerText('#incorporato'));
   // Served at 127.0.0.1, the page says that no learner's machine reaches that address.
