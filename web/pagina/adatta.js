@@ -2,11 +2,13 @@
 // sees a chart row whole; a second press goes back. A new terminal, as a new run has, is
 // fitted as the last one was.
 export class Adatta {
-  // pulsante: the button; scatola: the terminal's box; terminale(): the terminal on screen.
-  constructor(pulsante, scatola, terminale) {
+  // pulsante: the button; scatola: the terminal's box; terminale(): the terminal on screen;
+  // dopo(), told once the font has changed.
+  constructor(pulsante, scatola, terminale, dopo) {
     this.pulsante = pulsante;
     this.scatola = scatola;
     this.terminale = terminale;
+    this.dopo = dopo;
     this.dimensione_prima = null; // where fitted, the font's size before
     pulsante.addEventListener('click', () => this.premuto());
   }
@@ -19,6 +21,7 @@ export class Adatta {
       this.dimensione_prima = null;
     }
     this.pulsante.setAttribute('aria-pressed', String(this.dimensione_prima !== null));
+    this.dopo();
   }
 
   nuovo_terminale() {

@@ -19,6 +19,11 @@ window.scrivi_stato = (italiano, inglese) => {
   window.in_due_lingue(stato, italiano, inglese);
 };
 
+// Framed in another page, as a lesson frames a run, the page lays itself out for the frame
+// (stile.css): the run first, the title and the help after it.
+if (window.top !== window.self)
+  document.documentElement.classList.add('incorniciata');
+
 // Opened from the disk, the page cannot start its programs: it says how to serve it, and the
 // status points there rather than at the scripts that the browser then refuses.
 const da_file = location.protocol === 'file:';

@@ -3,7 +3,10 @@
 // explains it under the terminal (spiegazione.js); F2 does the same for the line of the
 // selection's start, or with none the cursor's. Once a run has ended, Indietro and Avanti,
 // and ← and → at the terminal, step through it (ripercorri.js). The explanation and the step
-// come once first asked for.
+// come once first asked for. Each answer comes where the reader is looking (in_vista).
+const affiancati = matchMedia('(min-width: 80em)');
+const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
+
 export class Collega {
   // nome: the program; scatola: the terminal's box; terminale(), corsa(): the terminal and the
   // run on screen; sorgente(): the promise of the source view's module, null until asked for.
@@ -12,7 +15,10 @@ export class Collega {
     this.terminale = terminale;
     this.corsa = corsa;
     this.sorgente = sorgente;
+    this.scatola = scatola;
     this.spiegazione = document.getElementById('spiegazione');
+    this.risposte = document.getElementById('risposte');
+    this.riga_vista = document.getElementById('riga-vista');
     this.spiegate = 0;
     this.segnate = 0; // lines asked to be marked: the last asked wins over one still on its way
     this.ripercorri = null;
@@ -36,6 +42,7 @@ export class Collega {
   // A new run: nothing explained, nothing to step through until it ends.
   nuova() {
     this.spiega(null);
+    this.mostra_righe([]);
     this.ripercorri?.azzera();
   }
 
@@ -47,8 +54,14 @@ export class Collega {
         sezione: document.getElementById('passo'),
         spiega: (testo) => this.spiega(testo),
         // A step says its line itself, in its own sentence.
-        segna: (origini) => this.segna(origini, ++this.segnate, false),
-        riga: (file, riga) => (this.sorgente() ?? Promise.reject()).then((m) => m.riga_di(file, riga), () => null),
+        segna: (origini) => {
+          this.mostra_righe([]);
+          this.segna(origini, ++this.segnate, false);
+        },
+        riga: (file, riga) => this.riga_di(file, riga),
+        terminale: () => this.terminale(),
+        fila: (n) => corsa.origini.fila_di(this.terminale().buffer.active, n),
+        mostrato: () => this.in_vista(),
       });
       if (this.corsa() === corsa)
         this.ripercorri.pronti(corsa.passi);
@@ -79,7 +92,47 @@ export class Collega {
       const n = corsa.origini.riga_del_buffer(terminale.buffer.active, fila());
       this.spiega(corsa.origini.spiegazione_di(n));
       this.segna(corsa.origini.di(n), questa);
+      this.mostra_righe(corsa.origini.di(n), questa);
     });
+  }
+
+  riga_di(file, riga) {
+    return (this.sorgente() ?? Promise.reject()).then((m) => m.riga_di(file, riga), () => null);
+  }
+
+  // Where the code is not beside the terminal, the lines marked in it are quoted under the
+  // terminal, for the reader who is looking there; none, or beside, hides the quote.
+  async mostra_righe(origini, questa = this.segnate) {
+    const testi = affiancati.matches ? [] : await Promise.all(origini.map(([file, riga]) => this.riga_di(file, riga)));
+    if (questa !== this.segnate)
+      return;
+    this.riga_vista.replaceChildren();
+    this.riga_vista.hidden = testi.length === 0;
+    origini.forEach(([file, riga], i) => {
+      const nome = file.split('/').pop();
+      if (i > 0)
+        this.riga_vista.append(document.createElement('br'));
+      frase(this.riga_vista, `Nel codice, alla riga ${riga} di ${nome}:`, `In the code, on line ${riga} of ${nome}:`);
+      const codice = document.createElement('code');
+      codice.textContent = testi[i]?.trim() ?? '';
+      this.riga_vista.append(document.createElement('br'), codice);
+    });
+    this.in_vista();
+  }
+
+  // An answer where the reader is looking: the terminal's box, the step's buttons and the
+  // answers under them fit the screen together (pagina.js sizes the terminal so), and the
+  // window scrolls the least that shows them all. Framed in a lesson, the page moves nothing.
+  in_vista() {
+    if (window.self !== window.top)
+      return;
+    const alto = this.scatola.getBoundingClientRect().top;
+    const basso = this.risposte.getBoundingClientRect().bottom;
+    if (alto < 0)
+      window.scrollBy(0, alto);
+    else if (basso > innerHeight)
+      window.scrollBy(0, Math.min(basso - innerHeight, alto));
+    this.sorgente()?.then((m) => m.mostra_segnata(), () => {});
   }
 
   segna(origini, questa = ++this.segnate, detta = true) {
@@ -92,6 +145,11 @@ export class Collega {
     const questa = ++this.spiegate;
     this.spiegazione.hidden = testo === null || this.spiegazione.hidden;
     if (testo !== null)
-      import('./spiegazione.js').then((m) => questa === this.spiegate && m.spiega(this.spiegazione, this.nome, testo));
+      import('./spiegazione.js').then((m) => {
+        if (questa === this.spiegate) {
+          m.spiega(this.spiegazione, this.nome, testo);
+          this.in_vista();
+        }
+      });
   }
 }

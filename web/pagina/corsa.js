@@ -187,6 +187,7 @@ export class Corsa {
   eco(testo) {
     this.terminale.write(testo);
     this.origini.altro(testo);
+    this.passi.eco(testo);
   }
 
   // Text given to the program as it stands.

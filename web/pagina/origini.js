@@ -66,6 +66,20 @@ export class Origini {
     return n;
   }
 
+  // The row of the terminal's buffer where the line counted n from the run's first starts, as
+  // riga_del_buffer counts; -1 where the buffer no longer holds it.
+  fila_di(buffer, n) {
+    let m = this.numero;
+    for (let i = buffer.baseY + buffer.cursorY; i >= 0 && m >= n; i--) {
+      const spezzata = buffer.getLine(i).isWrapped;
+      if (m === n && !spezzata)
+        return i;
+      if (!spezzata)
+        m--;
+    }
+    return -1;
+  }
+
   // What the line counted n was drawn from, where it is a chart row; null elsewhere.
   spiegazione_di(n) {
     return (n === this.numero ? this.spiegazione : this.spiegazioni.get(n)) ?? null;

@@ -49,9 +49,13 @@ for (const [titolo] of ESEMPI[nome])
   quale_esempio.append(new Option(titolo));
 const scatola = document.getElementById('terminale');
 const affiancati = matchMedia('(min-width: 80em)');
+// The terminal's font beside the code and in a lesson's frame.
+const DIMENSIONE_STRETTA = 13;
 
-// The terminal's rows and the lines it keeps beyond them: the lines whose calls are kept.
+// The terminal's rows, at most, and the lines it keeps beyond them: the lines whose calls are
+// kept. On a screen too short for them all and the answers under them, fewer rows (stai).
 const RIGHE = 32;
+const MINIME = 12;
 const TRATTENUTE = 5000;
 
 let terminale = null;
@@ -80,9 +84,10 @@ function nuovo_terminale() {
   // 100 columns hold every line of both programs; the scrollback is bounded, so a long run
   // keeps its last lines only.
   // Beside the code, from a laptop's width, a smaller font, so that the code keeps the room for
-  // its lines while a chart row shows whole.
+  // its lines while a chart row shows whole; so too in a lesson's frame, whose width is made
+  // for that font (incorpora.js).
   terminale = new Terminal({ cols: 100, rows: RIGHE, scrollback: TRATTENUTE, convertEol: true, screenReaderMode: true,
-    fontSize: affiancati.matches ? 13 : 15 });
+    fontSize: affiancati.matches || incorniciata ? DIMENSIONE_STRETTA : 15 });
   terminale.open(scatola);
   // The programs print no escape sequence, and none can be typed; should a link (OSC 8) come
   // all the same, it is taken and not drawn, so that nothing on screen leads elsewhere.
@@ -93,6 +98,7 @@ function nuovo_terminale() {
   terminale.attachCustomKeyEventHandler((tasto) => via_dal_terminale(tasto) && collega.tasto(tasto) &&
     copia_selezione(tasto, terminale, metti_a_fuoco));
   adatta.nuovo_terminale();
+  stai();
   // Text that a phone's keyboard or a dictation inserts whole comes as an input event alone,
   // with no key pressed for it; xterm.js leaves such text to the page when its screen
   // reader's view is on. A key's text, which xterm.js has taken at its keypress, may come
@@ -107,8 +113,28 @@ function nuovo_terminale() {
   return terminale;
 }
 
-// Adatta fits the terminal to the screen (adatta.js).
-const adatta = new Adatta(document.getElementById('adatta'), scatola, () => terminale);
+// Adatta fits the terminal to the screen (adatta.js), and its rows then fit again.
+const adatta = new Adatta(document.getElementById('adatta'), scatola, () => terminale, () => stai());
+
+// As many rows as leave room under the terminal, on the screen with it, for the step's
+// buttons and the answers, whose height stile.css bounds: a click or a step then needs no
+// scrolling to be seen (collega.js). In a lesson's frame, which the page does not scroll, what
+// stands above the terminal too. From MINIME rows to RIGHE; again as the screen turns.
+const passi_comandi = document.getElementById('passi-comandi');
+const risposte = document.getElementById('risposte');
+function stai() {
+  const schermo = scatola.querySelector('.xterm-screen');
+  if (!terminale || !schermo)
+    return;
+  const cella = schermo.getBoundingClientRect().height / terminale.rows;
+  const attorno = scatola.getBoundingClientRect().height - schermo.getBoundingClientRect().height;
+  const sopra = incorniciata ? scatola.getBoundingClientRect().top + scrollY : 0;
+  const spazio = innerHeight - sopra - parseFloat(getComputedStyle(risposte).maxHeight) - passi_comandi.offsetHeight - attorno;
+  const righe = Math.min(Math.max(Math.floor(spazio / cella), MINIME), RIGHE);
+  if (righe !== terminale.rows)
+    terminale.resize(terminale.cols, righe);
+}
+addEventListener('resize', stai);
 
 // On a phone's narrow screen the terminal is brought into view, when a run starts and when it
 // ends, and at the end its box goes back to its first column, where typing may have moved it.
@@ -219,14 +245,25 @@ esempio.addEventListener('click', () => {
   metti_a_fuoco();
 });
 
-// Incorpora: the code of a frame that shows the run on screen, its input and all, as wide and
-// as high as the page needs to show the terminal whole; shown, and copied.
+// Incorpora: the code of a frame that shows the run on screen, its input and all; shown, and
+// copied. Whatever the size of this window, the frame is as wide as the terminal's 100 columns
+// in the frame's font, with the box's border and the page's margins and scroll bar, and as
+// high as ALTEZZA_INCORNICIATA, where the commands, the terminal's rows and the answers under
+// them fit together.
+const ALTEZZA_INCORNICIATA = 800;
+function larghezza_incorniciata() {
+  const misura = document.createElement('canvas').getContext('2d');
+  misura.font = `${DIMENSIONE_STRETTA}px ${terminale.options.fontFamily}`;
+  const stile = getComputedStyle(scatola);
+  const attorno = ['borderLeftWidth', 'paddingLeft', 'paddingRight', 'borderRightWidth'].reduce((n, k) => n + parseFloat(stile[k]), 0);
+  const margini = 2 * parseFloat(getComputedStyle(document.body).paddingLeft) + 24;
+  return terminale.cols * misura.measureText('W').width + attorno + margini;
+}
 document.getElementById('incorpora').addEventListener('click', async () => {
-  const riquadro = scatola.getBoundingClientRect();
   const { codice_incorporato, solo_qui } = await import('./incorpora.js');
   document.getElementById('solo-qui').hidden = !solo_qui(location.hostname);
   const codice = codice_incorporato(new URL(collegamento.getAttribute('href'), location.href).href, nome,
-    riquadro.width + 48, riquadro.height + 320);
+    larghezza_incorniciata(), ALTEZZA_INCORNICIATA);
   const incorporato = document.getElementById('incorporato');
   for (const detto of incorporato.querySelectorAll('.copiato, .non-copiato'))
     detto.hidden = true;

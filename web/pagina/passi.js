@@ -4,14 +4,18 @@
 // the row was drawn from. What comes between two calls that the program did not print, the
 // lines given to it as typed and standard error, goes with the call after it. Only the last calls
 // are kept, at least limite of them, so that a long run holds no more than a short one;
-// tolte counts those let go.
+// tolte counts those let go. Each call also knows where its output stands on the terminal,
+// from da to a: [line, column], the line counted from the run's first, the column as tabs
+// every eight columns leave it, counted through all that the terminal is handed, in the
+// order it is handed it: standard output and error as each is drawn, the keys' echo as typed.
 const ALTRO = 1 << 16;
 
 export class Passi {
   constructor(limite) {
     this.limite = limite;
-    this.chiamate = []; // {file, riga, spiegazione, prima, testo}
+    this.chiamate = []; // {file, riga, spiegazione, prima, testo, da, a}
     this.tolte = 0;
+    this.dove = [0, 0]; // where the next character goes on the terminal
     this.altro_in_attesa = ''; // shown since the last call, for the next one
     this.decodifica = new TextDecoder();
     this.decodifica_altro = new TextDecoder();
@@ -23,7 +27,8 @@ export class Passi {
     let da = 0;
     for (const [dove, file, riga, spiegazione] of origini) {
       this.continua(bytes.subarray(da, dove));
-      this.chiamate.push({ file, riga, spiegazione: spiegazione ?? null, prima: this.altro_in_attesa, testo: '' });
+      this.chiamate.push({ file, riga, spiegazione: spiegazione ?? null, prima: this.altro_in_attesa, testo: '',
+        da: [...this.dove], a: [...this.dove] });
       this.altro_in_attesa = '';
       da = dove;
     }
@@ -39,16 +44,41 @@ export class Passi {
   // Text that the program did not print to its standard output: a line given to it, or bytes
   // of standard error. Its end alone, past ALTRO characters.
   altro(testo) {
-    if (typeof testo !== 'string')
+    const errore = typeof testo !== 'string';
+    if (errore)
       testo = this.decodifica_altro.decode(testo, { stream: true });
     this.altro_in_attesa = (this.altro_in_attesa + testo).slice(-ALTRO);
+    if (errore)
+      this.avanza(testo);
+  }
+
+  // What the terminal shows of the keys typed, as it shows it.
+  eco(testo) {
+    this.avanza(testo);
   }
 
   // The bytes of the call printing now; none before the first call, which a run never has.
   continua(bytes) {
     const testo = this.decodifica.decode(bytes, { stream: true });
     const ultima = this.chiamate[this.chiamate.length - 1];
-    if (ultima)
+    this.avanza(testo);
+    if (ultima && testo !== '') {
       ultima.testo += testo;
+      ultima.a = [...this.dove];
+    }
+  }
+
+  // Past a text as the terminal shows it, whose line breaks start lines at their first column.
+  avanza(testo) {
+    for (const c of testo) {
+      if (c === '\n')
+        this.dove = [this.dove[0] + 1, 0];
+      else if (c === '\r')
+        this.dove[1] = 0;
+      else if (c === '\b')
+        this.dove[1] = Math.max(this.dove[1] - 1, 0);
+      else
+        this.dove[1] += c === '\t' ? 8 - (this.dove[1] % 8) : 1;
+    }
   }
 }

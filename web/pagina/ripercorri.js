@@ -1,7 +1,9 @@
 // A run stepped through once it has ended, a call at a time in the order the program made
 // them (passi.js keeps them): each step marks the call's line of code, says what the call
 // printed, shows the output up to it and hides the rest, and for a chart row explains it.
-// Indietro and Avanti move back and forward; so do ← and → at the terminal.
+// Indietro and Avanti move back and forward; so do ← and → at the terminal. The terminal
+// shows the step too, the call's output framed and what came after it veiled (velo.js).
+import { Velo } from './velo.js';
 
 // A text as C writes it in a literal, so that the tabs and line breaks that a call printed
 // show as its format has them.
@@ -15,13 +17,18 @@ export class Ripercorri {
   // pulsanti: [Indietro, Avanti]; sezione: where a step shows, with #passo-titolo,
   // #passo-inizio, #passo-chiamata and #passo-uscita; segna(origini) marks lines of code;
   // riga(file, line) gives the promise of a line of code's text; spiega(report) explains a
-  // chart row, or with null hides the explanation.
-  constructor({ pulsanti, sezione, segna, riga, spiega }) {
+  // chart row, or with null hides the explanation; terminale() and fila(n) are the terminal
+  // on screen and velo.js's row of a line; mostrato() is told once a step is shown.
+  constructor({ pulsanti, sezione, segna, riga, spiega, terminale, fila, mostrato }) {
     this.pulsanti = pulsanti;
     this.sezione = sezione;
     this.segna = segna;
     this.riga = riga;
     this.spiega = spiega;
+    this.terminale = terminale;
+    this.fila = fila;
+    this.mostrato = mostrato;
+    this.velo = null; // over the terminal of the run stepped through
     this.raccontati = 0; // steps told, so that a line of code that comes late goes to its own
     this.titolo = sezione.querySelector('#passo-titolo');
     this.inizio = sezione.querySelector('#passo-inizio');
@@ -44,6 +51,8 @@ export class Ripercorri {
     this.detto.replaceChildren();
     for (const pulsante of this.pulsanti)
       pulsante.hidden = true;
+    this.velo?.chiudi();
+    this.velo = null;
   }
 
   // The run has ended: its calls, if it made any, can be stepped through.
@@ -91,6 +100,7 @@ export class Ripercorri {
     });
     this.uscita.replaceChildren(...this.pezzi);
     this.sezione.hidden = false;
+    this.velo = new Velo(this.terminale(), this.fila);
   }
 
   // Shows the output up to call dopo, where call prima was the last shown: only the calls
@@ -108,7 +118,7 @@ export class Ripercorri {
 
   // Which call this is, counted from the run's first, where it is in the code, what it
   // printed; and its line of code marked, its chart row explained.
-  racconta({ file, riga, spiegazione, testo }, k) {
+  racconta({ file, riga, spiegazione, testo, da, a }, k) {
     const { tolte, chiamate } = this.passi;
     const nome = file.split('/').pop();
     this.titolo.replaceChildren();
@@ -131,11 +141,15 @@ export class Ripercorri {
     this.chiamata.append(document.createElement('br'), stampato);
     const questo = ++this.raccontati;
     this.riga(file, riga).then((codice) => {
-      if (questo === this.raccontati)
+      if (questo === this.raccontati) {
         chiamata.textContent = codice ?? '';
+        this.mostrato();
+      }
     });
     this.segna([[file, riga]]);
     this.spiega(spiegazione);
+    this.velo.mostra(da, a);
+    this.mostrato();
     // One short sentence for a screen reader: which call, and where; the rest on demand.
     this.detto.replaceChildren();
     frase(this.detto, `Chiamata ${tolte + k + 1} di ${tolte + chiamate.length}, riga ${riga} di ${nome}.`,

@@ -15,7 +15,6 @@ document.head.append(stile);
 const titolo = document.getElementById('file-sorgente');
 const codice = document.getElementById('codice-sorgente');
 const annuncio = document.getElementById('riga-segnata');
-const stretto = matchMedia('(max-width: 40em)');
 const scatola = codice.closest('.codice');
 const scelte = document.getElementById('file-sorgenti');
 let aperto = null; // the file shown, and the promise of its lines drawn
@@ -125,6 +124,21 @@ function righe_colorate(html) {
   return righe;
 }
 
+// The first line marked, a third of the way down the part of its box that is on screen, from
+// its first column; the window is left where it is. Beside the terminal the box stays on
+// screen as the page scrolls; under it, the terminal quotes the line (collega.js): so the
+// terminal and the step's buttons stay where the reader is.
+export function mostra_segnata() {
+  if (segnate.length === 0)
+    return;
+  const riquadro = scatola.getBoundingClientRect();
+  const su = Math.max(riquadro.top, 0);
+  const giu = Math.min(riquadro.bottom, innerHeight);
+  const [da, alto] = giu > su ? [su - riquadro.top, giu - su] : [0, scatola.clientHeight];
+  scatola.scrollTop = segnate[0].offsetTop - da - alto / 3;
+  scatola.scrollLeft = 0;
+}
+
 // Marks the lines of code that printed a line of output, [file, line] each, and brings the
 // first into view; the file is opened where another one is shown. None clears the marks.
 // A screen reader is told the line, unless detta is false.
@@ -145,13 +159,7 @@ export async function segna(origini, detta = true) {
     riga.setAttribute('aria-current', 'true');
   if (segnate.length === 0)
     return;
-  // In its box a third of the way down, and the box itself in the window, but on a phone's
-  // narrow screen, where the code stands below the terminal: there the terminal stays in view
-  // to be tapped again.
-  scatola.scrollTop = segnate[0].offsetTop - scatola.clientHeight / 3;
-  // Framed in a lesson, the box alone: scrollIntoView would scroll the frame and the lesson.
-  if (!stretto.matches && window.self === window.top)
-    segnate[0].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  mostra_segnata();
   // A screen reader is told which line, and what it says.
   if (!detta)
     return;

@@ -51,6 +51,13 @@ export function server_di(cartella) {
     (come === 'gz' ? leggi.pipe(zlib.createGzip()) : leggi).pipe(risposta);
   });
 }
+// A lesson of another origin: a server of its own, on another port, that gives corpo as
+// every page.
+export async function lezione(corpo) {
+  const server = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
+  await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
+  return server;
+}
 const server = server_di(sito);
 export let indirizzo = null;
 

@@ -1,11 +1,10 @@
 // The page as it loads and fails: the name in its address, opened as a file, slow or missing
 // files, a slow line, the worker's own check of the name it is given, accessibility, and the
 // layout at a laptop's widths.
-import http from 'node:http';
 import path from 'node:path';
 import { after } from 'node:test';
 import {
-  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, digita, indirizzo, mostrato, nuova, prova,
+  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, digita, indirizzo, lezione, mostrato, nuova, prova,
   prova_su_pagina, rispondi, senza_guasti, sito, verifica, violazioni,
 } from './banco.mjs';
 
@@ -262,14 +261,6 @@ for (const larghezza of [1280, 1366, 1440, 1536]) prova_su_pagina(`${larghezza} 
     JSON.stringify(misure));
 });
 
-
-// A lesson of another origin: a server of its own, on another port, that gives corpo as
-// every page.
-async function lezione(corpo) {
-  const server = http.createServer((richiesta, risposta) => risposta.writeHead(200, { 'Content-Type': 'text/html' }).end(corpo));
-  await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
-  return server;
-}
 
 // A narrow frame, as on a phone's lesson, far down a lesson: its load moves the lesson not at
 // all, though the page brings its terminal into view at a phone's width when it stands alone.

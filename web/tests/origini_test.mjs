@@ -60,3 +60,16 @@ test('a chart row keeps what it was drawn from, on the line that shows it', () =
   assert.deepEqual([1, 2, 3, 4].map((n) => origini.spiegazione_di(n)), [null, null, 'riga 0', 'riga 1']);
   assert.deepEqual(righe(origini, 5).slice(2), [[50], [50], [50]]);
 });
+
+test('a line counted from the run\'s first and the buffer\'s row it starts on, both ways', () => {
+  const origini = new Origini(100);
+  origini.uscita(byte('a\nb\nc\nd'), [[0, 'p.cpp', 1]]);
+  // A buffer as the terminal holds lines 1 to 3: line 0 scrolled away, line 2 wrapped over
+  // rows 1 and 2, and the cursor on line 3, in row 3.
+  const buffer = { baseY: 0, cursorY: 3, getLine: (i) => ({ isWrapped: i === 2 }) };
+  assert.deepEqual([0, 1, 2, 3].map((n) => origini.fila_di(buffer, n)), [-1, 0, 1, 3]);
+  for (const fila of [0, 1, 3])
+    assert.equal(origini.fila_di(buffer, origini.riga_del_buffer(buffer, fila)), fila);
+  // The wrapped row is its line's too, but not where it starts.
+  assert.equal(origini.riga_del_buffer(buffer, 2), 2);
+});

@@ -21,9 +21,9 @@ function riga_con(righe, testo) {
 }
 const nativo = (programma, ingresso) => spawnSync(path.join(nativi, programma), { input: ingresso }).stdout.toString();
 
-// What the page shows of the step on screen.
+// What the page shows of the step on screen, the output up to it opened as a reader opens it.
 async function passo(pagina) {
-  return pagina.evaluate(() => ({
+  return pagina.evaluate(() => (document.querySelector('#passo details').open = true) && ({
     titolo: document.getElementById('passo-titolo').textContent,
     inizio: document.getElementById('passo-inizio').hidden ? null : document.getElementById('passo-inizio').textContent,
     // As rendered: a run of blanks that the screen collapsed is not the program's.

@@ -176,6 +176,9 @@ prova_su_pagina('a marked line: in view in its box', { viewport: { width: 1400, 
   await attendi_sorgente(pagina);
   verifica('another file and back: nothing marked', (await segnate(pagina)).righe.length === 0, 'still marked');
   await clicca_riga(pagina, 'X= 0.000000');
+  // Where the terminal is once its explanation has come, which may bring it into view.
+  await pagina.waitForSelector('#spiegazione:not([hidden])');
+  await pagina.waitForTimeout(100);
   const schermo = await pagina.locator('.xterm-screen').boundingBox();
   await pagina.mouse.move(schermo.x + 5, schermo.y + 5);
   await pagina.mouse.down();
@@ -204,8 +207,9 @@ prova_su_pagina('a phone: a tap marks the line', TELEFONO, async (pagina) => {
 });
 
 
-// The marked line is brought into the window, not only into its box, at a laptop's sizes; a
-// screen reader is told which line it is and what it says.
+// The marked line is in the window, not only in its box, at a laptop's sizes, or where the
+// code is not beside the terminal its text is quoted under it; a screen reader is told which
+// line it is and what it says.
 for (const [nome, opzioni] of [
   ['1280×720', { viewport: { width: 1280, height: 720 } }],
   ['1024×768', { viewport: { width: 1024, height: 768 } }],
@@ -218,12 +222,14 @@ for (const [nome, opzioni] of [
   const visto = await pagina.evaluate(() => {
     const riga = document.querySelector('#codice-sorgente .riga[aria-current="true"]');
     const r = riga?.getBoundingClientRect();
+    const citata = document.querySelector('#riga-vista:not([hidden]) code')?.getBoundingClientRect();
     return { nella_finestra: !!r && r.top >= 0 && r.bottom <= window.innerHeight,
+      citata: !!citata && citata.top >= 0 && citata.bottom <= window.innerHeight,
       detto: document.getElementById('riga-segnata').textContent,
       vivo: document.getElementById('riga-segnata').getAttribute('aria-live'), numero: riga?.dataset.numero };
   });
   const [riga] = righe_con('ostrel.cpp', ['disegna_riga(']);
-  verifica(`${nome}: the marked line in the window`, visto.nella_finestra, JSON.stringify(visto));
+  verifica(`${nome}: the marked line in the window, or quoted there`, visto.nella_finestra || visto.citata, JSON.stringify(visto));
   verifica(`${nome}: the marked line told`, visto.vivo === 'polite' && visto.detto.includes(`Riga ${riga} di ostrel.cpp`) &&
     visto.detto.includes(`Line ${riga} of ostrel.cpp`) && visto.detto.includes('disegna_riga('), JSON.stringify(visto));
 });
