@@ -24,6 +24,12 @@ export class Adatta {
     this.dopo();
   }
 
+  // The font's size set anew, as a projector's larger text sets it: no longer fitted.
+  lascia() {
+    this.dimensione_prima = null;
+    this.pulsante.setAttribute('aria-pressed', 'false');
+  }
+
   nuovo_terminale() {
     if (this.dimensione_prima !== null)
       this.adatta();

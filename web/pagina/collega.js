@@ -46,11 +46,14 @@ export class Collega {
     this.ripercorri?.azzera();
   }
 
-  // The run has ended: it can be stepped through for as long as it is on screen.
-  finita(corsa) {
+  // The run has ended: it can be stepped through for as long as it is on screen, from the
+  // step of call passo, counted from 1, where one is asked for.
+  finita(corsa, passo = null) {
     import('./ripercorri.js').then(({ Ripercorri }) => {
+      const pulsante = (id) => document.getElementById(id);
       this.ripercorri ??= new Ripercorri({
-        pulsanti: [document.getElementById('indietro'), document.getElementById('avanti')],
+        pulsanti: { primo: pulsante('primo'), indietro: pulsante('indietro'), avanti: pulsante('avanti'),
+          ultimo: pulsante('ultimo'), grafico: pulsante('al-grafico') },
         sezione: document.getElementById('passo'),
         spiega: (testo) => this.spiega(testo),
         // A step says its line itself, in its own sentence.
@@ -61,10 +64,16 @@ export class Collega {
         riga: (file, riga) => this.riga_di(file, riga),
         terminale: () => this.terminale(),
         fila: (n) => corsa.origini.fila_di(this.terminale().buffer.active, n),
-        mostrato: () => this.in_vista(),
+        mostrato: (n) => {
+          this.corsa()?.al_passo(n);
+          this.in_vista();
+        },
       });
-      if (this.corsa() === corsa)
-        this.ripercorri.pronti(corsa.passi);
+      if (this.corsa() !== corsa)
+        return;
+      this.ripercorri.pronti(corsa.passi);
+      if (passo !== null)
+        this.ripercorri.al_numero(passo);
     });
   }
 
@@ -90,9 +99,15 @@ export class Collega {
       if (this.corsa() !== corsa || questa !== this.segnate)
         return;
       const n = corsa.origini.riga_del_buffer(terminale.buffer.active, fila());
+      const segna = () => {
+        this.segna(corsa.origini.di(n), questa);
+        this.mostra_righe(corsa.origini.di(n), questa);
+      };
+      // Once the run has ended, the line's first call becomes the step, which explains it.
+      if (this.ripercorri?.passi === corsa.passi && this.ripercorri.da_riga(n, segna))
+        return;
       this.spiega(corsa.origini.spiegazione_di(n));
-      this.segna(corsa.origini.di(n), questa);
-      this.mostra_righe(corsa.origini.di(n), questa);
+      segna();
     });
   }
 

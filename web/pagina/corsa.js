@@ -40,6 +40,7 @@ export class Corsa {
     this.esempio_dato = false;
     this.inviato = ''; // all that was sent to the program, for the link to this run
     this.ingresso_finito = false;
+    this.passo = null; // the step on screen, once the run has ended, for the link
     this.uscita = []; // standard output as written, while it fits in TENUTA; null past it
     this.tenuti = 0;
     this.origini = new Origini(tenute); // the calls that printed each line on the terminal
@@ -208,8 +209,14 @@ export class Corsa {
   }
 
   aggiorna_collegamento() {
-    const { indirizzo, tagliato } = indirizzo_di(this.nome, this.inviato, this.ingresso_finito);
+    const { indirizzo, tagliato } = indirizzo_di(this.nome, this.inviato, this.ingresso_finito, this.passo);
     this.vista.collegamento(indirizzo, tagliato);
+  }
+
+  // The step of call n, counted from the run's first, is on screen: the link leads there.
+  al_passo(n) {
+    this.passo = n;
+    this.aggiorna_collegamento();
   }
 
   // The output as the program wrote it: its standard output alone, tabs and all, without the

@@ -16,7 +16,8 @@ export const LUNGO = 10000;
 // What the address asks for: the program's name, or none (chiesto); the program that runs,
 // that one where it is among programmi and the first of them otherwise (nome); the lines to
 // type, one at each prompt (righe); and whether the input then ends (fine), as Ctrl-D on an
-// empty line ends it.
+// empty line ends it; and the step to show once the run has ended (passo), a call counted
+// from the run's first, from 1, or none.
 export function leggi_indirizzo(ricerca, programmi) {
   const parametri = new URLSearchParams(ricerca);
   const chiesto = parametri.get('programma');
@@ -24,18 +25,22 @@ export function leggi_indirizzo(ricerca, programmi) {
   const righe = (parametri.get('ingresso') ?? '').slice(0, LUNGO).split('\n').map(battibile);
   if (righe[righe.length - 1] === '')
     righe.pop();
-  return { chiesto, nome, righe, fine: parametri.get('fine') === '1' };
+  const passo = /^[1-9][0-9]{0,8}$/.test(parametri.get('passo') ?? '') ? Number(parametri.get('passo')) : null;
+  return { chiesto, nome, righe, fine: parametri.get('fine') === '1', passo };
 }
 
 // The address of a run: its program, all that was sent to it so far, and whether its input
 // has ended; cut where leggi_indirizzo cuts the input, at LUNGO characters, and then with no
-// end of the input, which the cut leaves out. Whether it was cut (tagliato) the page says.
-export function indirizzo_di(nome, inviato, fine) {
+// end of the input, which the cut leaves out; and the step on screen, where one is. Whether
+// it was cut (tagliato) the page says.
+export function indirizzo_di(nome, inviato, fine, passo = null) {
   const tagliato = inviato.length > LUNGO;
   const parametri = new URLSearchParams({ programma: nome });
   if (inviato !== '')
     parametri.set('ingresso', inviato.slice(0, LUNGO));
   if (fine && !tagliato)
     parametri.set('fine', '1');
+  if (passo !== null)
+    parametri.set('passo', String(passo));
   return { indirizzo: '?' + parametri.toString(), tagliato };
 }

@@ -19,7 +19,7 @@ window.funzioni_avviate = true;
 // known to be one of them. The input of a run to share (?ingresso=, and ?fine=1 where its
 // input ended) is typed a line at each prompt of the first run, as the example is.
 const PROGRAMMI = document.querySelector('meta[name="programmi"]').content.split(' ');
-const { chiesto, nome, righe: condiviso, fine: condiviso_finito } = leggi_indirizzo(location.search, PROGRAMMI);
+const { chiesto, nome, righe: condiviso, fine: condiviso_finito, passo } = leggi_indirizzo(location.search, PROGRAMMI);
 document.getElementById(nome).classList.add('attivo');
 document.title = nome + ' \u00b7 Funzioni';
 for (const aiuto of document.querySelectorAll('[data-programma]'))
@@ -32,6 +32,8 @@ if (chiesto && chiesto !== nome) {
   avviso.hidden = false;
 }
 let da_condividere = condiviso.length > 0 || condiviso_finito;
+// The step that the address asks for (?passo=), shown once the first run has ended.
+let passo_chiesto = passo;
 
 const ferma = document.getElementById('ferma');
 const collegamento = document.getElementById('collegamento');
@@ -49,8 +51,33 @@ for (const [titolo] of ESEMPI[nome])
   quale_esempio.append(new Option(titolo));
 const scatola = document.getElementById('terminale');
 const affiancati = matchMedia('(min-width: 80em)');
-// The terminal's font beside the code and in a lesson's frame.
-const DIMENSIONE_STRETTA = 13;
+// The terminal's font, in rem, so that it follows the reader's own text size: smaller beside
+// the code and in a lesson's frame. Larger or smaller for a projector, by the steps of SCALA,
+// together with the code's.
+const CARATTERE = 0.9375;
+const CARATTERE_STRETTO = 0.8125;
+const SCALA = [0.75, 0.875, 1, 1.25, 1.5, 1.75, 2];
+let scala = SCALA.indexOf(1);
+const rem = () => parseFloat(getComputedStyle(document.documentElement).fontSize);
+function dimensione(stretto = affiancati.matches || incorniciata) {
+  return Math.round((stretto ? CARATTERE_STRETTO : CARATTERE) * rem() * SCALA[scala]);
+}
+const piu_piccolo = document.getElementById('testo-piccolo');
+const piu_grande = document.getElementById('testo-grande');
+function riscala(verso) {
+  scala = Math.min(Math.max(scala + verso, 0), SCALA.length - 1);
+  piu_piccolo.disabled = scala === 0;
+  piu_grande.disabled = scala === SCALA.length - 1;
+  // In em alone, where a calc() would lose the smaller size that browsers give monospace text.
+  document.querySelector('.codice pre').style.fontSize = SCALA[scala] + 'em';
+  if (terminale) {
+    adatta.lascia();
+    terminale.options.fontSize = dimensione();
+    stai();
+  }
+}
+piu_piccolo.addEventListener('click', () => riscala(-1));
+piu_grande.addEventListener('click', () => riscala(1));
 
 // The terminal's rows, at most, and the lines it keeps beyond them: the lines whose calls are
 // kept. On a screen too short for them all and the answers under them, fewer rows (stai).
@@ -87,7 +114,7 @@ function nuovo_terminale() {
   // its lines while a chart row shows whole; so too in a lesson's frame, whose width is made
   // for that font (incorpora.js).
   terminale = new Terminal({ cols: 100, rows: RIGHE, scrollback: TRATTENUTE, convertEol: true, screenReaderMode: true,
-    fontSize: affiancati.matches || incorniciata ? DIMENSIONE_STRETTA : 15 });
+    fontSize: dimensione() });
   terminale.open(scatola);
   // The programs print no escape sequence, and none can be typed; should a link (OSC 8) come
   // all the same, it is taken and not drawn, so that nothing on screen leads elsewhere.
@@ -135,6 +162,8 @@ function stai() {
     terminale.resize(terminale.cols, righe);
 }
 addEventListener('resize', stai);
+// The step's buttons wrap on a narrow screen once they show: the rows fit again.
+new ResizeObserver(stai).observe(passi_comandi);
 
 // On a phone's narrow screen the terminal is brought into view, when a run starts and when it
 // ends, and at the end its box goes back to its first column, where typing may have moved it.
@@ -163,7 +192,8 @@ const vista = {
     esempio.hidden = quale_esempio.hidden = true;
     ricomincia.hidden = false;
     copia_uscita.hidden = salva_uscita.hidden = false;
-    collega.finita(corsa);
+    collega.finita(corsa, passo_chiesto);
+    passo_chiesto = null;
     in_vista();
     chiedi_sorgente();
   },
@@ -253,7 +283,7 @@ esempio.addEventListener('click', () => {
 const ALTEZZA_INCORNICIATA = 800;
 function larghezza_incorniciata() {
   const misura = document.createElement('canvas').getContext('2d');
-  misura.font = `${DIMENSIONE_STRETTA}px ${terminale.options.fontFamily}`;
+  misura.font = `${CARATTERE_STRETTO * rem()}px ${terminale.options.fontFamily}`;
   const stile = getComputedStyle(scatola);
   const attorno = ['borderLeftWidth', 'paddingLeft', 'paddingRight', 'borderRightWidth'].reduce((n, k) => n + parseFloat(stile[k]), 0);
   const margini = 2 * parseFloat(getComputedStyle(document.body).paddingLeft) + 24;

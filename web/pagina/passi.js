@@ -8,12 +8,14 @@
 // from da to a: [line, column], the line counted from the run's first, the column as tabs
 // every eight columns leave it, counted through all that the terminal is handed, in the
 // order it is handed it: standard output and error as each is drawn, the keys' echo as typed.
+// A call's place starts past the line breaks that its output starts with (inizio is where
+// the output starts).
 const ALTRO = 1 << 16;
 
 export class Passi {
   constructor(limite) {
     this.limite = limite;
-    this.chiamate = []; // {file, riga, spiegazione, prima, testo, da, a}
+    this.chiamate = []; // {file, riga, spiegazione, prima, testo, inizio, da, a}
     this.tolte = 0;
     this.dove = [0, 0]; // where the next character goes on the terminal
     this.altro_in_attesa = ''; // shown since the last call, for the next one
@@ -28,7 +30,7 @@ export class Passi {
     for (const [dove, file, riga, spiegazione] of origini) {
       this.continua(bytes.subarray(da, dove));
       this.chiamate.push({ file, riga, spiegazione: spiegazione ?? null, prima: this.altro_in_attesa, testo: '',
-        da: [...this.dove], a: [...this.dove] });
+        inizio: [...this.dove], da: [...this.dove], a: [...this.dove] });
       this.altro_in_attesa = '';
       da = dove;
     }
@@ -65,6 +67,10 @@ export class Passi {
     if (ultima && testo !== '') {
       ultima.testo += testo;
       ultima.a = [...this.dove];
+      // Its place starts past the line breaks it starts with, where its first text shows.
+      const a_capo = ultima.testo.match(/^\n*/)[0].length;
+      if (a_capo > 0)
+        ultima.da = [ultima.inizio[0] + a_capo, 0];
     }
   }
 

@@ -1,8 +1,10 @@
 // A run stepped through once it has ended, a call at a time in the order the program made
 // them (passi.js keeps them): each step marks the call's line of code, says what the call
 // printed, shows the output up to it and hides the rest, and for a chart row explains it.
-// Indietro and Avanti move back and forward; so do ← and → at the terminal. The terminal
-// shows the step too, the call's output framed and what came after it veiled (velo.js).
+// Indietro and Avanti move back and forward, and the buttons beside them to the first call,
+// the last, and the chart's first row; at the terminal so do ←, →, Home, End and G. A click
+// on a line makes its call the step. The terminal shows the step too, the call's output
+// framed and what came after it veiled (velo.js).
 import { Velo } from './velo.js';
 
 // A text as C writes it in a literal, so that the tabs and line breaks that a call printed
@@ -14,11 +16,12 @@ function letterale(testo) {
 const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
 
 export class Ripercorri {
-  // pulsanti: [Indietro, Avanti]; sezione: where a step shows, with #passo-titolo,
+  // pulsanti: {primo, indietro, avanti, ultimo, grafico}; sezione: where a step shows, with #passo-titolo,
   // #passo-inizio, #passo-chiamata and #passo-uscita; segna(origini) marks lines of code;
   // riga(file, line) gives the promise of a line of code's text; spiega(report) explains a
   // chart row, or with null hides the explanation; terminale() and fila(n) are the terminal
-  // on screen and velo.js's row of a line; mostrato() is told once a step is shown.
+  // on screen and velo.js's row of a line; mostrato(n) is told once the step of the run's
+  // call n, counted from 1, is shown.
   constructor({ pulsanti, sezione, segna, riga, spiega, terminale, fila, mostrato }) {
     this.pulsanti = pulsanti;
     this.sezione = sezione;
@@ -36,9 +39,12 @@ export class Ripercorri {
     this.uscita = sezione.querySelector('#passo-uscita');
     // Outside the section, which is hidden between runs, so that a screen reader has it.
     this.detto = document.getElementById('passo-detto');
-    const [indietro, avanti] = pulsanti;
+    const { primo, indietro, avanti, ultimo, grafico } = pulsanti;
+    primo.addEventListener('click', () => this.vai(0));
     indietro.addEventListener('click', () => this.muovi(-1));
     avanti.addEventListener('click', () => this.muovi(1));
+    ultimo.addEventListener('click', () => this.vai(Infinity));
+    grafico.addEventListener('click', () => this.al_grafico());
     this.azzera();
   }
 
@@ -49,7 +55,7 @@ export class Ripercorri {
     this.attuale = -1;
     this.sezione.hidden = true;
     this.detto.replaceChildren();
-    for (const pulsante of this.pulsanti)
+    for (const pulsante of Object.values(this.pulsanti))
       pulsante.hidden = true;
     this.velo?.chiudi();
     this.velo = null;
@@ -59,32 +65,71 @@ export class Ripercorri {
   pronti(passi) {
     this.azzera();
     this.passi = passi;
-    for (const pulsante of this.pulsanti)
+    for (const pulsante of Object.values(this.pulsanti))
       pulsante.hidden = passi.chiamate.length === 0;
+    this.pulsanti.grafico.hidden = this.riga_del_grafico() < 0;
   }
 
-  // ← and → at the terminal, once the run has ended; true for a key that is not theirs.
+  // ←, →, Home, End and G at the terminal, once the run has ended; true for a key that is
+  // not theirs.
   tasto(evento) {
-    const verso = { ArrowLeft: -1, ArrowRight: 1 }[evento.key];
-    if (!this.passi || this.passi.chiamate.length === 0 || verso === undefined || evento.ctrlKey || evento.altKey || evento.metaKey)
+    const mossa = { ArrowLeft: () => this.muovi(-1), ArrowRight: () => this.muovi(1), Home: () => this.vai(0),
+      End: () => this.vai(Infinity), g: () => this.al_grafico(), G: () => this.al_grafico() }[evento.key];
+    if (!this.passi || this.passi.chiamate.length === 0 || mossa === undefined || evento.ctrlKey || evento.altKey || evento.metaKey)
       return true;
     if (evento.type === 'keydown')
-      this.muovi(verso);
+      mossa();
     return false;
   }
 
   // By one call, forward or back; from none, forward starts at the first, back at the last.
   muovi(verso) {
+    if (this.attuale < 0)
+      this.vai(verso > 0 ? 0 : Infinity);
+    else
+      this.vai(this.attuale + verso);
+  }
+
+  // The call counted from the run's first, n from 1, where it is still kept.
+  al_numero(n) {
+    const k = n - 1 - (this.passi?.tolte ?? 0);
+    if (k >= 0 && k < (this.passi?.chiamate.length ?? 0))
+      this.vai(k);
+  }
+
+  // The first call of the chart's rows kept: one that drew a row; -1 where there is none.
+  riga_del_grafico() {
+    return this.passi?.chiamate.findIndex((c) => c.spiegazione !== null) ?? -1;
+  }
+
+  al_grafico() {
+    const k = this.riga_del_grafico();
+    if (k >= 0)
+      this.vai(k);
+  }
+
+  // The call that printed first on the line counted n from the run's first, made the step,
+  // the line's code marked by segna(), as a click marks it; false where no call kept printed
+  // there.
+  da_riga(n, segna) {
+    const k = this.passi?.chiamate.findIndex(({ da, a }) => da[0] <= n && (n < a[0] || (n === a[0] && a[1] > 0))) ?? -1;
+    if (k >= 0)
+      this.vai(k, segna);
+    return k >= 0;
+  }
+
+  // To the call kept k, within the first and the last; its line of code marked, or what
+  // segna() marks.
+  vai(k, segna = null) {
     const chiamate = this.passi?.chiamate ?? [];
     if (chiamate.length === 0)
       return;
     if (this.pezzi === null)
       this.costruisci();
-    const prima = this.attuale;
-    const dopo = prima < 0 ? (verso > 0 ? 0 : chiamate.length - 1) : Math.min(Math.max(prima + verso, 0), chiamate.length - 1);
-    this.mostra_fino_a(prima, dopo);
+    const dopo = Math.min(Math.max(k, 0), chiamate.length - 1);
+    this.mostra_fino_a(this.attuale, dopo);
     this.attuale = dopo;
-    this.racconta(chiamate[dopo], dopo);
+    this.racconta(chiamate[dopo], dopo, segna);
   }
 
   // The output of every call kept, each in an element of its own, all hidden to begin with.
@@ -118,7 +163,7 @@ export class Ripercorri {
 
   // Which call this is, counted from the run's first, where it is in the code, what it
   // printed; and its line of code marked, its chart row explained.
-  racconta({ file, riga, spiegazione, testo, da, a }, k) {
+  racconta({ file, riga, spiegazione, testo, da, a }, k, segna) {
     const { tolte, chiamate } = this.passi;
     const nome = file.split('/').pop();
     this.titolo.replaceChildren();
@@ -143,13 +188,13 @@ export class Ripercorri {
     this.riga(file, riga).then((codice) => {
       if (questo === this.raccontati) {
         chiamata.textContent = codice ?? '';
-        this.mostrato();
+        this.mostrato(tolte + k + 1);
       }
     });
-    this.segna([[file, riga]]);
+    (segna ?? (() => this.segna([[file, riga]])))();
     this.spiega(spiegazione);
     this.velo.mostra(da, a);
-    this.mostrato();
+    this.mostrato(tolte + k + 1);
     // One short sentence for a screen reader: which call, and where; the rest on demand.
     this.detto.replaceChildren();
     frase(this.detto, `Chiamata ${tolte + k + 1} di ${tolte + chiamate.length}, riga ${riga} di ${nome}.`,

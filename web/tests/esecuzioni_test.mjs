@@ -245,7 +245,8 @@ prova_su_pagina('the keys of a console', {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   const schermo_terminale = await pagina.locator('.xterm-screen').boundingBox();
-  const riga = schermo_terminale.height / 32;
+  // A row's height, from as many rows as the terminal has on this screen.
+  const riga = schermo_terminale.height / await pagina.evaluate(() => document.querySelectorAll('.xterm-rows > div').length);
   for (const tasti of ['Control+Shift+C', 'Control+C']) {
     await pagina.evaluate(() => navigator.clipboard.writeText(''));
     await pagina.mouse.move(schermo_terminale.x + 5, schermo_terminale.y + riga * 1.5);

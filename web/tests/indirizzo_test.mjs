@@ -92,19 +92,27 @@ test('indirizzo_di: the address of a run reads back as that run', () => {
     ['ostrel', '-0.35 0\n', false],
     ['vandry', '0 0\n', true],
     ['vandry', '', true],
-    ['vandry', '0 0\n4 3\n8 0\n', false],
+    ['vandry', '0 0\n4 3\n8 0\n', false, 29],
     // A line given with Ctrl-D before its end: typed back as a line, which reads the same.
-    ['ostrel', '5', true],
+    ['ostrel', '5', true, 1],
   ];
-  for (const [nome, inviato, fine] of casi) {
-    const { indirizzo, tagliato } = indirizzo_di(nome, inviato, fine);
+  for (const [nome, inviato, fine, passo = null] of casi) {
+    const { indirizzo, tagliato } = indirizzo_di(nome, inviato, fine, passo);
     assert.equal(tagliato, false);
     const letto = leggi_indirizzo(indirizzo, PROGRAMMI);
     const righe = inviato.split('\n');
     if (righe[righe.length - 1] === '')
       righe.pop();
-    assert.deepEqual(letto, { chiesto: nome, nome, righe, fine }, JSON.stringify([nome, inviato, fine]));
+    assert.deepEqual(letto, { chiesto: nome, nome, righe, fine, passo }, JSON.stringify([nome, inviato, fine, passo]));
   }
+});
+
+test('leggi_indirizzo: a step is a call\'s number, from 1, or none', () => {
+  const casi = [['9', 9], ['1', 1], ['30007', 30007], ['0', null], ['-3', null], ['2.5', null], ['1e3', null],
+    ['', null], [' 9', null], ['09', null], ['9'.repeat(10), null]];
+  for (const [testo, passo] of casi)
+    assert.equal(leggi_indirizzo('?passo=' + encodeURIComponent(testo), PROGRAMMI).passo, passo, testo);
+  assert.equal(leggi_indirizzo('?programma=ostrel', PROGRAMMI).passo, null);
 });
 
 test('codice_incorporato: a frame of the run, every part written as an attribute', async () => {

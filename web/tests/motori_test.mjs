@@ -101,15 +101,18 @@ caso('a run shared, a line\'s code, a chart row explained, a step', async (pagin
       casella >= 0 ? detto.includes(`casella ${casella}: lì compare la cifra ${cifra}`)
         : detto.includes(`la cifra ${cifra} non compare`) || detto.includes(`ma la copre la cifra`), `${celle}\n${detto}`);
   }
-  // Avanti: the first call, the prompt, told and framed in the terminal.
+  // The row's call is the step; Avanti goes on to the last call, the chart's end, told and
+  // framed in the terminal.
+  const titolo = await pagina.valuta(() => document.getElementById('passo-titolo').textContent);
+  verifica(`${nome}: the row clicked is the step`, titolo.startsWith('Chiamata 9 di 10'), titolo);
   await pagina.clic(...await pagina.valuta(dove_elemento, 'avanti'));
-  await pagina.attendi(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 1 di '));
+  await pagina.attendi(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 10 di 10'));
   const passo = await pagina.valuta(() => ({ chiamata: document.querySelector('#passo-chiamata code.chiamata')?.textContent,
     incorniciati: document.querySelectorAll('.xterm-screen .passo-attuale').length,
     segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)) }));
-  const prompt = riga_con('stampa("\\n dammi');
-  verifica(`${nome}: a step, its call quoted, marked and framed`, passo.chiamata === codice[prompt - 1].trim() &&
-    passo.segnate.join() === String(prompt) && passo.incorniciati > 0, JSON.stringify(passo));
+  const fine = riga_con('chiudi_grafico(');
+  verifica(`${nome}: a step, its call quoted, marked and framed`, passo.chiamata === codice[fine - 1].trim() &&
+    passo.segnate.join() === String(fine) && passo.incorniciati > 0, JSON.stringify(passo));
 });
 
 caso('kept, the page runs with no network', async (pagina) => {

@@ -39,7 +39,8 @@ test('each call knows where its output stands on the terminal, past tabs, the ec
   const passi = new Passi(10);
   // A prompt ending in a tab; the reply typed, mistyped and mended, then given; the next call
   // at the start of its own piece of output; a message on standard error; a long line.
-  passi.uscita(byte('\n domanda\t'), [[0, 'p.cpp', 1]]);
+  passi.uscita(byte('\n'), [[0, 'p.cpp', 1]]);
+  passi.uscita(byte(' domanda\t'), []);
   for (const eco of ['1', '2', '\b \b', ' 3', '\r\n'])
     passi.eco(eco);
   passi.altro('1 3\n');
@@ -47,7 +48,7 @@ test('each call knows where its output stands on the terminal, past tabs, the ec
   passi.altro(byte('errore\n'));
   passi.uscita(byte('z'.repeat(130)), [[0, 'p.cpp', 3]]);
   assert.deepEqual(passi.chiamate.map(({ da, a }) => [da, a]), [
-    [[0, 0], [1, 16]], // " domanda" is 8 columns, and its tab takes it to 16
+    [[1, 0], [1, 16]], // past its line break; " domanda" is 8 columns, and its tab takes it to 16
     [[2, 0], [3, 0]], // after the reply's line; "x" then a tab to 8, "y", and the line's end
     [[4, 0], [4, 130]], // after the error's line, as long as it is: the terminal wraps it
   ]);

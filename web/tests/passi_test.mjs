@@ -119,10 +119,11 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   const difetti = await violazioni(pagina);
   verifica('a step on screen: no WCAG 2.1 AA violation', difetti.length === 0, difetti.join('; '));
 
-  // Back with ← at the terminal, to the first call and one press past it, once a click on the
-  // prompt's line, which gives the terminal the keys, has marked that line.
-  await clicca_riga(pagina, ' dammi');
-  await pagina.waitForFunction((r) => document.querySelector('#codice-sorgente .riga[aria-current="true"]')?.dataset.numero === String(r), P);
+  // Back with ← at the terminal, to the first call and one press past it, from the last call,
+  // which a click on its line, the chart's closing line, makes the step; the click gives the
+  // terminal the keys too.
+  await clicca_riga(pagina, ' FINE DEL GRAFICO');
+  await pagina.waitForFunction((t) => document.getElementById('passo-titolo').textContent.startsWith(t), 'Chiamata 10 di 10');
   const indietro = [];
   for (let k = 0; k < righe.length; k++)
     indietro.push(await premi(pagina, () => pagina.keyboard.press('ArrowLeft')));
@@ -193,6 +194,77 @@ prova_su_pagina('a long run stepped through from the calls kept, which it says',
   verifica('the calls kept are those after it', Number(da) + tenute - 1 === tutte, `${da} + ${tenute}`);
   verifica('the output shown ends with the last call\'s', fine.attuale === '\n FINE DEL GRAFICO\n\n\n' &&
     fine.uscita.endsWith(fine.attuale), JSON.stringify(fine.uscita.slice(-80)));
+  // The first step is the earliest call kept; the chart's first row is one press away: the
+  // prompt, the range and the table's two calls a row come before it, and the min and max.
+  const primo = await premi(pagina, () => clic(pagina, 'primo'));
+  verifica('the first step: the earliest call kept', primo.titolo.includes(`Chiamata ${da} di ${tutte}`), primo.titolo);
+  const grafico = await premi(pagina, () => clic(pagina, 'al-grafico'));
+  verifica('to the chart: its first row', grafico.titolo.includes(`Chiamata ${2 + 2 * 10001 + 2} di ${tutte}`) &&
+    grafico.spiegata?.includes('X= 0.000000'), `${grafico.titolo} ${grafico.spiegata}`);
+});
+
+// Moving freely through a run: a click on a line makes its call the step, so that Avanti
+// goes on from there; End, Home and G at the terminal, and the buttons beside Indietro and
+// Avanti, go to the last call, the first, and the chart's first row.
+prova_su_pagina('moving freely: from a line clicked, to either end, to the chart', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
+  const codice = sorgente('ostrel.cpp');
+  const [P, M, D, C] = ['stampa("\\n dammi', 'stampa("\\nIl min', 'disegna_riga(', 'chiudi_grafico('].map((t) => riga_con(codice, t));
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await attendi_sorgente(pagina);
+  const prima = await pagina.evaluate(() => window.funzioni.testo());
+  const cliccata = await premi(pagina, () => clicca_riga(pagina, 'Il min e il max'));
+  verifica('a click on a line: its call the step', cliccata.titolo.startsWith('Chiamata 7 di 10') &&
+    cliccata.segnate.join() === String(M), `${cliccata.titolo} ${cliccata.segnate}`);
+  const dopo = await premi(pagina, () => clic(pagina, 'avanti'));
+  verifica('Avanti from there: the chart\'s first row', dopo.titolo.startsWith('Chiamata 8 di 10') &&
+    dopo.segnate.join() === String(D) && dopo.spiegata?.includes('X= 0.000000'), `${dopo.titolo} ${dopo.segnate} ${dopo.spiegata}`);
+  // The click gave the terminal the keys.
+  const mosse = [['End', 10, C], ['Home', 1, P], ['g', 8, D], ['End', 10, C], ['G', 8, D]];
+  for (const [tasto, n, riga] of mosse) {
+    const visto = await premi(pagina, () => pagina.keyboard.press(tasto));
+    verifica(`${tasto} at the terminal: call ${n}`, visto.titolo.startsWith(`Chiamata ${n} di 10`) && visto.segnate.join() === String(riga),
+      `${visto.titolo} ${visto.segnate}`);
+  }
+  verifica('the terminal took none of those keys as typed', await pagina.evaluate(() => window.funzioni.testo()) === prima, 'typed');
+  for (const [id, n, riga] of [['primo', 1, P], ['ultimo', 10, C], ['al-grafico', 8, D]]) {
+    const visto = await premi(pagina, () => clic(pagina, id));
+    verifica(`#${id}: call ${n}`, visto.titolo.startsWith(`Chiamata ${n} di 10`) && visto.segnate.join() === String(riga),
+      `${visto.titolo} ${visto.segnate}`);
+  }
+});
+
+// A moment shared: the link and the embed code hold the step on screen, and the link opened
+// in a new page shows that step, marked in the terminal, the code and the step's text.
+prova_su_pagina('a moment shared: the step in the link, opened where it was', { viewport: { width: 1400, height: 1000 } }, async (pagina, altra) => {
+  const codice = sorgente('ostrel.cpp');
+  const D = riga_con(codice, 'disegna_riga(');
+  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('0 0.1\n'));
+  await attendi_sorgente(pagina);
+  await pagina.waitForFunction(() => !document.getElementById('al-grafico').hidden);
+  await premi(pagina, () => clic(pagina, 'al-grafico'));
+  await premi(pagina, () => clic(pagina, 'avanti'));
+  const link = new URL(await pagina.evaluate(() => document.getElementById('collegamento').href));
+  verifica('the link holds the step and the input', link.searchParams.get('passo') === '9' &&
+    link.searchParams.get('ingresso') === '0 0.1\n', link.search);
+  await clic(pagina, 'incorpora');
+  await pagina.waitForFunction(() => document.getElementById('codice-incorporato').textContent !== '');
+  const incorporato = await pagina.textContent('#codice-incorporato');
+  verifica('the embed code holds it too', incorporato.includes(`src="${link.href.replace(/&/g, '&amp;')}"`), incorporato);
+  const aperta = await altra({ viewport: { width: 1400, height: 1000 } });
+  await aperta.goto(link.href);
+  await aperta.waitForFunction(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 9 di 10') &&
+    document.querySelector('#passo-chiamata code.chiamata')?.textContent && document.querySelector('.xterm-screen .passo-attuale'));
+  const visto = await passo(aperta);
+  const incorniciata = await aperta.evaluate(() => {
+    const schermo = document.querySelector('.xterm-screen');
+    const righe = [...document.querySelectorAll('.xterm-rows > div')];
+    const fila = Math.round(schermo.querySelector('.passo-attuale').offsetTop / (schermo.clientHeight / righe.length));
+    return righe[fila].textContent;
+  });
+  verifica('opened: the step, marked in the code and quoted', visto.segnate.join() === String(D) &&
+    visto.chiamata === codice[D - 1].trim() && visto.spiegata?.includes('X= 0.100000'), JSON.stringify(visto));
+  verifica('opened: its row framed in the terminal', incorniciata.startsWith('X= 0.100000'), incorniciata);
 });
 
 // On a phone: a tap steps, the step shows its call and what it printed on the screen's width,

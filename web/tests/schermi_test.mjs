@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, attendi_stato, clicca_riga, indirizzo, lezione, prova_su_pagina, PROMPT, radice, TELEFONO,
+  attendi_sorgente, attendi_stato, atteso, clicca_riga, indirizzo, lezione, prova_su_pagina, radice, TELEFONO,
   verifica,
 } from './banco.mjs';
 
@@ -71,12 +71,11 @@ async function premi_dove_sta(pagina, selettore, tocco) {
   await (tocco ? pagina.touchscreen.tap(x, y) : pagina.mouse.click(x, y));
 }
 
-// The first three calls of ostrel -1 1, as its source prints them; the terminal shows each
-// with its tabs as blanks.
-const PRIMI = [['\n ' + PROMPT.ostrel[0], riga_con("stampa(\"\\n dammi")],
-  ['\n intervallo considerato  -1.000000  1.000000\n', riga_con('stampa("\\n intervallo')],
-  ['-1.000000\t', riga_con('stampa("%f\\t", x)')]];
+// The three rows after X= -0.900000 of ostrel -1 1, as the native run's screen has them:
+// after a click on that row, the calls that Avanti steps on.
 const a_vista = (testo) => testo.replace(/\s+/g, ' ').trim();
+const SCHERMO = atteso('ostrel', ['-1 1'], '-1 1\n').split('\n');
+const DOPO = ['X= -0.800000', 'X= -0.700000', 'X= -0.600000'].map((x) => SCHERMO.find((r) => r.startsWith(x)));
 
 for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on screen`, opzioni, async (pagina) => {
   const tocco = opzioni.hasTouch === true;
@@ -96,26 +95,28 @@ for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on
   verifica(`${nome}: the row clicked still on screen`, sullo_schermo(riga), detto(riga));
   const spiegata = await visto(pagina, '#spiegazione h3');
   verifica(`${nome}: its explanation on screen`, sullo_schermo(spiegata), detto(spiegata));
-  // Beside the terminal, the line of code on screen; under it, far down, its text quoted.
+  // Beside the terminal, the line of code on screen; under it, far down, its text quoted, by
+  // the step that the click makes of the row's call.
   const disegna = riga_con('disegna_riga(');
   const segnata = await visto(pagina, `#codice-sorgente .riga[data-numero="${disegna}"][aria-current="true"]`);
-  const citata = await visto(pagina, '#riga-vista code');
-  const citazione = await pagina.evaluate(() => document.querySelector('#riga-vista:not([hidden]) code')?.textContent);
+  const citata = await visto(pagina, '#passo-chiamata code.chiamata');
+  const citazione = await pagina.evaluate(() => document.querySelector('#passo-chiamata code.chiamata')?.textContent);
   verifica(`${nome}: its line of code on screen, or quoted there`, sullo_schermo(segnata) ||
     (sullo_schermo(citata) && citazione === codice[disegna - 1].trim()), `${detto(segnata)} ${detto(citata)} ${citazione}`);
-  for (const [k, [stampato, numero]] of PRIMI.entries()) {
+  const cliccata = Number((await pagina.textContent('#passo-titolo')).match(/^Chiamata (\d+) /)?.[1]);
+  for (const [k, riga_dopo] of DOPO.entries()) {
     const avanti = await visto(pagina, '#avanti');
     verifica(`${nome}: Avanti on screen for press ${k + 1}`, sullo_schermo(avanti), detto(avanti));
     await premi_dove_sta(pagina, '#avanti', tocco);
-    await pagina.waitForFunction((n) => document.getElementById('passo-titolo').textContent.startsWith(`Chiamata ${n} `), k + 1);
+    await pagina.waitForFunction((n) => document.getElementById('passo-titolo').textContent.startsWith(`Chiamata ${n} `), cliccata + k + 1);
     await pagina.waitForTimeout(200);
     const passo = await visto(pagina, '#passo-chiamata');
     verifica(`${nome}: step ${k + 1} on screen`, sullo_schermo(passo), detto(passo));
     const quotata = await pagina.textContent('#passo-chiamata code.chiamata');
-    verifica(`${nome}: step ${k + 1} quotes its line of code`, quotata === codice[numero - 1].trim(), quotata);
+    verifica(`${nome}: step ${k + 1} quotes its line of code`, quotata === codice[disegna - 1].trim(), quotata);
     const terminale = await nel_terminale(pagina);
     verifica(`${nome}: step ${k + 1} framed in the terminal, on screen`, terminale.sullo_schermo &&
-      a_vista(terminale.incorniciato) === a_vista(stampato), JSON.stringify(terminale));
+      a_vista(terminale.incorniciato) === a_vista(riga_dopo), JSON.stringify(terminale));
     verifica(`${nome}: what comes after step ${k + 1} veiled`, terminale.velato_fino_in_fondo, JSON.stringify(terminale));
   }
 });
@@ -170,3 +171,32 @@ prova_su_pagina('framed with Incorpora\'s code: the run first, a chart row whole
     server.close();
   }
 });
+
+// A projector: A+ and A− make the terminal's text and the code's larger and smaller together;
+// and the terminal's text follows the reader's own text size, here a browser's standard font
+// set from 16 px to 20 px, at a width where both have the code under the terminal.
+prova_su_pagina('a projector: larger and smaller text, from the reader\'s own size', { viewport: { width: 1000, height: 800 } },
+  async (pagina, altra) => {
+    const misura = (p) => p.evaluate(() => ({ cella: document.querySelector('.xterm-screen').getBoundingClientRect().width / 100,
+      codice: parseFloat(getComputedStyle(document.querySelector('#codice-sorgente')).fontSize) }));
+    const vicino = (a, b, di) => Math.abs(a / b - 1) <= di;
+    await pagina.goto(indirizzo);
+    await attendi_sorgente(pagina);
+    const prima = await misura(pagina);
+    await pagina.click('#testo-grande');
+    const grande = await misura(pagina);
+    await pagina.click('#testo-piccolo');
+    await pagina.click('#testo-piccolo');
+    const piccolo = await misura(pagina);
+    verifica('A+: a quarter larger, the terminal and the code', vicino(grande.cella, prima.cella * 1.25, 0.06) &&
+      vicino(grande.codice, prima.codice * 1.25, 0.02), JSON.stringify([prima, grande]));
+    verifica('A− twice: an eighth smaller', vicino(piccolo.cella, prima.cella * 0.875, 0.06) &&
+      vicino(piccolo.codice, prima.codice * 0.875, 0.02), JSON.stringify([prima, piccolo]));
+    const lettore = await altra({ viewport: { width: 1000, height: 800 } });
+    await (await lettore.context().newCDPSession(lettore)).send('Page.setFontSizes', { fontSizes: { standard: 20, fixed: 20 } });
+    await lettore.goto(indirizzo);
+    await attendi_sorgente(lettore);
+    const suo = await misura(lettore);
+    verifica('the reader\'s 20 px: the terminal\'s text a quarter larger', vicino(suo.cella, prima.cella * 1.25, 0.06),
+      JSON.stringify([prima, suo]));
+  });

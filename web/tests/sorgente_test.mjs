@@ -187,7 +187,8 @@ prova_su_pagina('a marked line: in view in its box', { viewport: { width: 1400, 
   verifica('a drag: marks nothing new', (await segnate(pagina)).righe.join(' ') === righe_con('ostrel.cpp', ['disegna_riga(']).join(' '),
     JSON.stringify(await segnate(pagina)));
   // The twentieth row, below the last line.
-  await pagina.mouse.click(schermo.x + 30, schermo.y + schermo.height / 32 * 19.5);
+  const righe = await pagina.evaluate(() => document.querySelectorAll('.xterm-rows > div').length);
+  await pagina.mouse.click(schermo.x + 30, schermo.y + schermo.height / righe * 19.5);
   verifica('a line with no output: clears the mark', (await segnate(pagina)).righe.length === 0,
     JSON.stringify(await segnate(pagina)));
 });
