@@ -14,18 +14,23 @@ extern "C" void funzioni_riga(std::size_t pieno, const char *testo);
 
 // The page explains each row it shows from what the program drew it with, told to its
 // console (colla.js) as the row's output starts: x, the three values, Ymin and the cell's
-// width as %f prints them, then each value's quotient, and its column, or none; a tab
+// width as %f prints them, then each value's quotient, as %f prints it and with twelve
+// decimals, for one that %f rounds across a whole number, and its column, or none; a tab
 // between each.
+// The longest quotient, the largest double with twelve decimals, then its tab and the end.
+constexpr int LUNGHEZZA_QUOZIENTE = LUNGHEZZA_DOPPIO + 6 + 2;
 static void spiega_riga(const float (&reali)[6], const std::optional<int> (&colonne)[3])
 {
-    char testo[6 * (LUNGHEZZA_REALE + 1) + 3 * 32 + 3 * 16];
+    char testo[6 * (LUNGHEZZA_REALE + 1) + 6 * LUNGHEZZA_QUOZIENTE + 3 * 16];
     char *p = testo;
     for (const float v : reali) {
         p = scrivi_reale(p, v);
         *p++ = '\t';
     }
     for (int f = 1; f <= 3; ++f)
-        p += std::snprintf(p, 32, "%.10g\t", quoziente(reali[f], reali[4], reali[5]));
+        p += std::snprintf(p, LUNGHEZZA_QUOZIENTE, "%f\t", quoziente(reali[f], reali[4], reali[5]));
+    for (int f = 1; f <= 3; ++f)
+        p += std::snprintf(p, LUNGHEZZA_QUOZIENTE, "%.12f\t", quoziente(reali[f], reali[4], reali[5]));
     for (const std::optional<int> &colonna : colonne) {
         if (colonna)
             p += std::snprintf(p, 16, "%d", *colonna);

@@ -4,76 +4,120 @@
 // as the program worked them out. Nothing here is worked out again but which cells hold
 // which digits, read off those columns.
 
-// The cells of a row, and the names that each program gives the row's lower end and its
-// cells' width, as the page's head has them from the chart module and the programs.
+// The cells of a row, and the names that each program gives the row's lower end, its cells'
+// width and the upper end, as the page's head has them from the chart module and the
+// programs.
 const LARGHEZZA = Number(document.querySelector('meta[name="larghezza"]').content);
 const ULTIMA = LARGHEZZA - 1;
 const nomi = (programma) => document.querySelector(`meta[name="riga-${programma}"]`).content.split(' ');
 
-// In Italian with English beside it, as the page writes every text of its own (avvisi.js).
-const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
+// A number as the program printed it, with a true minus sign; in parentheses where it is put
+// into a subtraction.
+const segno = (t) => t.replace(/^-/, '\u2212');
+const dentro_una_differenza = (t) => (t.startsWith('-') ? `(${segno(t)})` : t);
 
-// What the quotient and the column of function f say of its digit, in both languages.
-function dove_cade(f, quoziente, colonna, coperta_da, copre) {
+// What the quotient and the column of function f say of its digit: [Italian, English].
+// valore: the function's value as printed; quoziente: as printed, with the decimals that
+// show its whole part, and preciso with twelve; n: the names; vandry: whether a side's line
+// may be vertical.
+function dove_cade({ f, valore, quoziente, preciso, colonna, coperta_da, copre, n, vandry }) {
+  const [basso, larghezza, alto] = n;
   if (colonna === null) {
-    if (quoziente.includes('nan'))
-      return [`il quoziente non \u00e8 un numero (NaN): non c'\u00e8 alcuna casella, e la cifra ${f} non compare.`,
-        `the quotient is not a number (NaN): there is no cell, and the digit ${f} does not show.`];
-    return [`il quoziente \u00e8 infinito, o troppo grande per un intero: non c'\u00e8 alcuna casella, e la cifra ${f} non compare.`,
-      `the quotient is infinite, or too large for an integer: there is no cell, and the digit ${f} does not show.`];
+    if (!/^-?[0-9]/.test(valore))
+      return vandry
+        ? [`il lato passa per due punti con la stessa X: \u00e8 verticale, la sua retta non ha pendenza e f${f} vale ${valore}; non c'\u00e8 casella, e la cifra ${f} non compare.`,
+          `the side goes through two points with the same X: it is vertical, its line has no slope, and f${f} is ${valore}; there is no cell, and the digit ${f} does not show.`]
+        : [`f${f} \u00e8 troppo grande per un float e vale ${valore}: non c'\u00e8 casella, e la cifra ${f} non compare.`,
+          `f${f} is too large for a float, and is ${valore}: there is no cell, and the digit ${f} does not show.`];
+    if (/nan|inf/.test(quoziente))
+      return [`le caselle sono larghe 0, perch\u00e9 ${alto} \u00e8 uguale a ${basso}: il quoziente non \u00e8 un numero finito, non c'\u00e8 casella, e la cifra ${f} non compare.`,
+        `the cells are 0 wide, for ${alto} equals ${basso}: the quotient is not a finite number, there is no cell, and the digit ${f} does not show.`];
+    return [`un quoziente troppo grande per il numero di una casella: la cifra ${f} non compare.`,
+      `a quotient too large for a cell's number: the digit ${f} does not show.`];
   }
-  const casella = `troncato verso lo zero, d\u00e0 la casella ${colonna}`;
-  const cell = `truncated toward zero, it gives cell ${colonna}`;
+  const negativo = quoziente.startsWith('-');
   if (colonna < 0)
-    return [`${casella}: cade prima della prima casella (la 0), a sinistra, e la cifra ${f} non compare.`,
-      `${cell}: it falls before the first cell (0), on the left, and the digit ${f} does not show.`];
-  if (colonna >= LARGHEZZA)
-    return [`${casella}: cade oltre l'ultima casella (la ${ULTIMA}), a destra, e la cifra ${f} non compare.`,
-      `${cell}: it falls past the last cell (${ULTIMA}), on the right, and the digit ${f} does not show.`];
+    return [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo; troncato verso lo zero d\u00e0 ${segno(String(colonna))}, prima della casella 0, e la cifra ${f} non compare.`,
+      `the value is below ${basso}, out of the range; truncated toward zero it gives ${segno(String(colonna))}, before cell 0, and the digit ${f} does not show.`];
+  if (colonna >= LARGHEZZA) {
+    // The largest value, the upper end, lies LARGHEZZA cells from the lower, or a little more
+    // where the width, rounded to a float, came out a little less.
+    const massimo = colonna === LARGHEZZA && Number(preciso) - LARGHEZZA < 1e-4;
+    const esatto = Number(preciso) === LARGHEZZA;
+    const [perche, why] = !massimo ? ['', '']
+      : esatto ? [` Succede al valore pi\u00f9 grande, ${alto}: dista da ${basso} esattamente ${LARGHEZZA} caselle, e la casella ${LARGHEZZA} viene subito dopo l'ultima.`,
+        ` So it goes for the largest value, ${alto}: it lies exactly ${LARGHEZZA} cells from ${basso}, and cell ${LARGHEZZA} comes just after the last.`]
+        : [` Succede al valore pi\u00f9 grande, ${alto}, quando ${larghezza}, arrotondato a float, \u00e8 un poco pi\u00f9 piccolo di (${alto} \u2212 ${basso}) / ${LARGHEZZA}: ${alto} dista allora da ${basso} un poco pi\u00f9 di ${LARGHEZZA} caselle.`,
+          ` So it goes for the largest value, ${alto}, when ${larghezza}, rounded to a float, is a little less than (${alto} \u2212 ${basso}) / ${LARGHEZZA}: ${alto} then lies a little more than ${LARGHEZZA} cells from ${basso}.`];
+    return [`troncato d\u00e0 la casella ${colonna}, oltre l'ultima (la ${ULTIMA}), e la cifra ${f} non compare.${perche}`,
+      `truncated, it gives cell ${colonna}, past the last (${ULTIMA}), and the digit ${f} does not show.${why}`];
+  }
+  const [qui, here] = negativo
+    ? [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo, ma troncato verso lo zero d\u00e0 comunque la casella 0`,
+      `the value is below ${basso}, out of the range, but truncated toward zero it still gives cell 0`]
+    : [`troncato d\u00e0 la casella ${colonna}`, `truncated, it gives cell ${colonna}`];
   if (coperta_da)
-    return [`${casella}, ma la copre la cifra ${coperta_da}, che cade nella stessa casella e viene scritta dopo.`,
-      `${cell}, but the digit ${coperta_da}, in the same cell and written later, covers it.`];
-  const sopra = copre.length > 0 ? ` e copre la cifra ${copre.join(' e la ')}` : '';
-  const over = copre.length > 0 ? ` and covers the digit ${copre.join(' and the ')}` : '';
-  return [`${casella}: l\u00ec compare la cifra ${f}${sopra}.`, `${cell}: the digit ${f} shows there${over}.`];
+    return [`${qui}, dove per\u00f2 la cifra ${f} \u00e8 coperta dalla ${coperta_da}, scritta dopo nella stessa casella.`,
+      `${here}, where the digit ${coperta_da}, written later in the same cell, covers the digit ${f}.`];
+  const sopra = copre.length > 0 ? ` e copre la ${copre.join(' e la ')}` : '';
+  const over = copre.length > 0 ? `, covering the ${copre.join(' and the ')}` : '';
+  return [`${qui}, dove compare la cifra ${f}${sopra}.`, `${here}, where the digit ${f} shows${over}.`];
 }
 
 // Fills elemento with the explanation of a row of the program nome, from testo, the row's
-// report; hides it where there is none.
+// report: a title, then all of it in Italian, then all of it in English; hides it where there
+// is none.
 export function spiega(elemento, nome, testo) {
   elemento.replaceChildren();
   elemento.hidden = testo === null;
   if (testo === null)
     return;
   const [x, y1, y2, y3, Ymin, passo, ...resto] = testo.split('\t');
-  const quozienti = resto.slice(0, 3);
-  const colonne = resto.slice(3, 6).map((c) => (c === '' ? null : Number(c)));
-  const [basso, larghezza] = nomi(nome);
+  const valori = [y1, y2, y3];
+  const colonne = resto.slice(6, 9).map((c) => (c === '' ? null : Number(c)));
+  // The quotient with six decimals, as %f prints it, unless those round it across a whole
+  // number, where its cell would not read off it: then with twelve.
+  const quozienti = [0, 1, 2].map((i) => (colonne[i] !== null && Math.trunc(Number(resto[i])) !== colonne[i] ? resto[i + 3] : resto[i]));
+  const n = nomi(nome);
+  const [basso, larghezza, alto] = n;
   const titolo = document.createElement('h3');
-  frase(titolo, `La riga X= ${x}`, `The row X= ${x}`);
-  const valori = document.createElement('p');
-  frase(valori, `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, e la larghezza di ogni casella \u00e8 ${larghezza} = ${passo}.` +
-    ` Un valore cade nella casella data da (valore \u2212 ${basso}) / ${larghezza}, troncato verso lo zero;` +
-    ` le caselle vanno da 0 a ${ULTIMA}.`,
-  `f1 = ${y1}, f2 = ${y2}, f3 = ${y3}; ${basso} = ${Ymin}, and each cell is ${larghezza} = ${passo} wide.` +
-    ` A value falls in the cell that (value \u2212 ${basso}) / ${larghezza} gives, truncated toward zero;` +
-    ` the cells run from 0 to ${ULTIMA}.`);
-  const elenco = document.createElement('ul');
+  window.in_due_lingue(titolo, `La riga X= ${x}`, `The row X= ${x}`);
   const dentro = colonne.map((c) => c !== null && c >= 0 && c < LARGHEZZA);
-  for (let i = 0; i < 3; i++) {
+  const voci = [0, 1, 2].map((i) => {
     const f = i + 1;
     // A later function's digit covers an earlier one's in the same cell.
     const dopo = [1, 2].map((d) => i + d).filter((j) => j < 3 && dentro[j] && colonne[j] === colonne[i]);
     const coperta_da = dentro[i] && dopo.length > 0 ? dopo[dopo.length - 1] + 1 : null;
     const copre = [0, 1].filter((j) => j < i && dentro[j] && colonne[j] === colonne[i]).map((j) => j + 1);
-    const voce = document.createElement('li');
-    voce.dataset.funzione = String(f);
-    voce.dataset.cella = colonne[i] === null ? '' : String(colonne[i]);
-    voce.dataset.dentro = String(dentro[i]);
-    const [it, en] = dove_cade(f, quozienti[i], colonne[i], coperta_da, copre);
-    frase(voce, `f${f}: (f${f} \u2212 ${basso}) / ${larghezza} = ${quozienti[i]}; ${it}`,
-      `f${f}: (f${f} \u2212 ${basso}) / ${larghezza} = ${quozienti[i]}; ${en}`);
-    elenco.append(voce);
-  }
-  elemento.append(titolo, valori, elenco);
+    const conto = `f${f} = ${segno(valori[i])}: (${segno(valori[i])} \u2212 ${dentro_una_differenza(Ymin)}) / ${passo} = ${segno(quozienti[i])}`;
+    const [it, en] = dove_cade({ f, valore: valori[i], quoziente: quozienti[i], preciso: resto[i + 3], colonna: colonne[i], coperta_da, copre, n,
+      vandry: nome === 'vandry' });
+    return [`${conto}; ${it}`, `${conto}; ${en}`];
+  });
+  const blocco = (lingua, inizio, righe, dati) => {
+    const parte = document.createElement('div');
+    if (lingua === 'en') {
+      parte.lang = 'en';
+      parte.className = 'in-inglese';
+    }
+    const p = document.createElement('p');
+    p.textContent = inizio;
+    const elenco = document.createElement('ul');
+    righe.forEach((riga, i) => {
+      const voce = document.createElement('li');
+      voce.textContent = riga;
+      Object.assign(voce.dataset, dati(i));
+      elenco.append(voce);
+    });
+    parte.append(p, elenco);
+    return parte;
+  };
+  const ampiezza = `(${alto} \u2212 ${basso}) / ${LARGHEZZA} = ${passo}`;
+  elemento.append(titolo,
+    blocco('it', `Ogni casella \u00e8 larga ${larghezza} = ${ampiezza}, e la casella 0 comincia da ${basso} = ${segno(Ymin)}. ` +
+      `Il valore v cade nella casella (v \u2212 ${basso}) / ${larghezza}, troncato verso lo zero; si disegnano le caselle da 0 a ${ULTIMA}.`,
+    voci.map(([it]) => it), (i) => ({ funzione: String(i + 1), cella: colonne[i] === null ? '' : String(colonne[i]), dentro: String(dentro[i]) })),
+    blocco('en', `Each cell is ${larghezza} = ${ampiezza} wide, and cell 0 starts at ${basso} = ${segno(Ymin)}. ` +
+      `A value v falls in the cell (v \u2212 ${basso}) / ${larghezza}, truncated toward zero; cells 0 to ${ULTIMA} are drawn.`,
+    voci.map(([, en]) => en), (i) => ({ function: String(i + 1) })));
 }

@@ -27,7 +27,10 @@ async function spiegato(pagina, x) {
     testo: document.getElementById('spiegazione').textContent,
     funzioni: [...document.querySelectorAll('#spiegazione [data-funzione]')].map((e) => ({
       funzione: e.dataset.funzione, cella: e.dataset.cella, dentro: e.dataset.dentro, testo: e.textContent,
+      en: document.querySelector(`#spiegazione [lang="en"] [data-function="${e.dataset.funzione}"]`)?.textContent ?? '',
     })),
+    // Italian first, all of it, then English: no English inside the Italian part.
+    parti: [...document.querySelectorAll('#spiegazione > div')].map((d) => ({ lingua: d.lang || 'it', inglese: d.querySelector('[lang="en"]') !== null })),
   }));
 }
 
@@ -53,14 +56,20 @@ prova_su_pagina('ostrel 0 0.1, the row X= 0.100000, value by value', { viewport:
   const s = await spiegato(pagina, '0.100000');
   // Shown, and read on demand: a screen reader is told the line of code, not the whole of it.
   verifica('0 0.1: shown, and no live region', s.visibile && s.vivo === null, JSON.stringify(s));
-  // x, the values, the lower end and the cell's width, as %f prints them.
-  for (const numero of ['0.100000', '1.800000', '-5.100000', '23.250000', '0.472500'])
+  // x, the values, the lower end and the cell's width, as %f prints them, a minus as a minus.
+  for (const numero of ['0.100000', '1.800000', '\u22125.100000', '23.250000', '0.472500'])
     verifica(`0 0.1: ${numero} told`, s.testo.includes(numero), s.testo);
+  verifica('0 0.1: Italian, then English', JSON.stringify(s.parti) === JSON.stringify([{ lingua: 'it', inglese: false }, { lingua: 'en', inglese: false }]),
+    JSON.stringify(s.parti));
+  verifica('0 0.1: where the cells\' width comes from', s.testo.includes('intervallo = (Ymax \u2212 Ymin) / 60 = 0.472500'), s.testo);
   const [f1, f2, f3] = s.funzioni;
-  verifica('0 0.1: f1 in cell 14, its quotient 14.603...', f1.cella === '14' && f1.dentro === 'true' && f1.testo.includes('= 14.603'), JSON.stringify(f1));
-  verifica('0 0.1: f2, the lower end itself, in cell 0', f2.cella === '0' && f2.dentro === 'true' && f2.testo.includes('= 0;'), JSON.stringify(f2));
-  verifica('0 0.1: f3, the upper end, one past the last cell', f3.cella === '60' && f3.dentro === 'false' &&
-    f3.testo.includes('= 60.00000') && f3.testo.includes('a destra') && f3.testo.includes('on the right'), JSON.stringify(f3));
+  // The numbers put in, worked out by hand: (1.8 + 5.1) / 0.4725 = 14.6031746...
+  verifica('0 0.1: f1 in cell 14, its numbers put in', f1.cella === '14' && f1.dentro === 'true' &&
+    f1.testo.includes('(1.800000 \u2212 (\u22125.100000)) / 0.472500 = 14.603174;'), JSON.stringify(f1));
+  verifica('0 0.1: f2, the lower end itself, in cell 0', f2.cella === '0' && f2.dentro === 'true' && f2.testo.includes('= 0.000000;'), JSON.stringify(f2));
+  verifica('0 0.1: f3, the upper end, one past the last cell, and why', f3.cella === '60' && f3.dentro === 'false' &&
+    f3.testo.includes('= 60.000000') && f3.testo.includes('oltre l\'ultima (la 59)') && f3.testo.includes('valore pi\u00f9 grande, Ymax') &&
+    f3.en.includes('past the last (59)') && f3.en.includes('largest value, Ymax'), JSON.stringify(f3));
 });
 
 prova_su_pagina('a line that is not a chart row explains nothing', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
@@ -99,18 +108,25 @@ for (const [programma, risposte] of [
     for (const f of s.funzioni) {
       const sopra = riga.celle[Number(f.cella)];
       if (f.dentro === 'true' && sopra !== f.funzione &&
-          !(f.testo.includes(`la copre la cifra ${sopra},`) && f.testo.includes(`the digit ${sopra}, in the same cell`)))
+          !(f.testo.includes(`coperta dalla ${sopra},`) && f.en.includes(`the digit ${sopra}, written later in the same cell, covers`)))
         diverse.push(`X= ${riga.x}: f${f.funzione} covered by ${sopra}, and not said so: ${f.testo}`);
+      // A value below the lower end is below the range, though truncation puts it in cell 0.
+      const [, quoziente] = f.testo.match(/ = (\S+);/) ?? [];
+      if (quoziente?.startsWith('\u2212') && f.cella !== '' && !(f.testo.includes(`sotto ${basso}`) && f.en.includes(`below ${basso}`)))
+        diverse.push(`X= ${riga.x}: f${f.funzione} below ${basso}, and not said so: ${f.testo}`);
+      if (/e[-+]\d/.test(f.testo))
+        diverse.push(`X= ${riga.x}: f${f.funzione} told in an exponent's form: ${f.testo}`);
     }
     // The lower end and the width under the names the program gives them.
-    if (!s.testo.includes(`(valore \u2212 ${basso}) / ${larghezza}`) || !s.testo.includes(`${larghezza} = `))
-      diverse.push(`X= ${riga.x}: not told as (value \u2212 ${basso}) / ${larghezza}: ${s.testo}`);
+    if (!s.testo.includes(`(v \u2212 ${basso}) / ${larghezza}`) || !s.testo.includes(`${larghezza} = `))
+      diverse.push(`X= ${riga.x}: not told as (v \u2212 ${basso}) / ${larghezza}: ${s.testo}`);
   }
   verifica(`${programma} ${risposte.join(' ')}: ${righe.length} rows, each told as drawn`, righe.length > 0 && diverse.length === 0,
     diverse.slice(0, 5).join('\n'));
 });
 
-// A vertical side has no cell: at its own abscissa its value is undefined, elsewhere infinite.
+// A vertical side has no cell: at its own abscissa its value is undefined, elsewhere infinite;
+// and the cause is told, a side with no slope.
 prova_su_pagina('vandry, a vertical side: no cell, NaN at its abscissa and infinite beside it', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo + '?programma=vandry');
   await rispondi(pagina, 'vandry', ['1 0', '1 2', '3 0']);
@@ -118,8 +134,9 @@ prova_su_pagina('vandry, a vertical side: no cell, NaN at its abscissa and infin
   const accanto = (await spiegato(pagina, '1.020000')).funzioni[0];
   await clicca_riga(pagina, 'X= 1.000000');
   const sopra = (await spiegato(pagina, '1.000000')).funzioni[0];
-  verifica('a vertical side at its abscissa: NaN, no cell', sopra.cella === '' && sopra.dentro === 'false' &&
-    sopra.testo.includes('NaN') && sopra.testo.includes('non compare') && sopra.testo.includes('does not show'), JSON.stringify(sopra));
-  verifica('a vertical side beside it: infinite, no cell', accanto.cella === '' && accanto.dentro === 'false' &&
-    accanto.testo.includes('infinito') && accanto.testo.includes('infinite'), JSON.stringify(accanto));
+  verifica('a vertical side at its abscissa: nan, no cell, the side vertical', sopra.cella === '' && sopra.dentro === 'false' &&
+    /vale -?nan/.test(sopra.testo) && sopra.testo.includes('verticale') && sopra.testo.includes('non compare') &&
+    sopra.en.includes('vertical') && sopra.en.includes('does not show'), JSON.stringify(sopra));
+  verifica('a vertical side beside it: infinite, no cell, the side vertical', accanto.cella === '' && accanto.dentro === 'false' &&
+    /vale -?inf/.test(accanto.testo) && accanto.testo.includes('verticale') && accanto.en.includes('no slope'), JSON.stringify(accanto));
 });
