@@ -37,7 +37,7 @@ function dove_cade({ f, valore, quoziente, preciso, colonna, coperta_da, copre, 
   }
   const negativo = quoziente.startsWith('-');
   if (colonna < 0)
-    return [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo; troncato verso lo zero d\u00e0 ${segno(String(colonna))}, prima della casella 0, e la cifra ${f} non compare.`,
+    return [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo; troncato verso lo zero, d\u00e0 ${segno(String(colonna))}, prima della casella 0, e la cifra ${f} non compare.`,
       `the value is below ${basso}, out of the range; truncated toward zero it gives ${segno(String(colonna))}, before cell 0, and the digit ${f} does not show.`];
   if (colonna >= LARGHEZZA) {
     // The largest value, the upper end, lies LARGHEZZA cells from the lower, or a little more
@@ -49,19 +49,19 @@ function dove_cade({ f, valore, quoziente, preciso, colonna, coperta_da, copre, 
         ` So it goes for the largest value, ${alto}: it lies exactly ${LARGHEZZA} cells from ${basso}, and cell ${LARGHEZZA} comes just after the last.`]
         : [` Succede al valore pi\u00f9 grande, ${alto}, quando ${larghezza}, arrotondato a float, \u00e8 un poco pi\u00f9 piccolo di (${alto} \u2212 ${basso}) / ${LARGHEZZA}: ${alto} dista allora da ${basso} un poco pi\u00f9 di ${LARGHEZZA} caselle.`,
           ` So it goes for the largest value, ${alto}, when ${larghezza}, rounded to a float, is a little less than (${alto} \u2212 ${basso}) / ${LARGHEZZA}: ${alto} then lies a little more than ${LARGHEZZA} cells from ${basso}.`];
-    return [`troncato d\u00e0 la casella ${colonna}, oltre l'ultima (la ${ULTIMA}), e la cifra ${f} non compare.${perche}`,
+    return [`troncato, d\u00e0 la casella ${colonna}, oltre l'ultima (la ${ULTIMA}), e la cifra ${f} non compare.${perche}`,
       `truncated, it gives cell ${colonna}, past the last (${ULTIMA}), and the digit ${f} does not show.${why}`];
   }
   const [qui, here] = negativo
-    ? [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo, ma troncato verso lo zero d\u00e0 comunque la casella 0`,
+    ? [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo, ma, troncato verso lo zero, d\u00e0 comunque la casella 0`,
       `the value is below ${basso}, out of the range, but truncated toward zero it still gives cell 0`]
-    : [`troncato d\u00e0 la casella ${colonna}`, `truncated, it gives cell ${colonna}`];
+    : [`troncato, d\u00e0 la casella ${colonna}`, `truncated, it gives cell ${colonna}`];
   if (coperta_da)
-    return [`${qui}, dove per\u00f2 la cifra ${f} \u00e8 coperta dalla ${coperta_da}, scritta dopo nella stessa casella.`,
+    return [`${qui}: la cifra ${f} \u00e8 per\u00f2 coperta dalla ${coperta_da}, scritta dopo nella stessa casella.`,
       `${here}, where the digit ${coperta_da}, written later in the same cell, covers the digit ${f}.`];
-  const sopra = copre.length > 0 ? ` e copre la ${copre.join(' e la ')}` : '';
+  const sopra = copre.length > 0 ? `, che copre la ${copre.join(' e la ')}` : '';
   const over = copre.length > 0 ? `, covering the ${copre.join(' and the ')}` : '';
-  return [`${qui}, dove compare la cifra ${f}${sopra}.`, `${here}, where the digit ${f} shows${over}.`];
+  return [`${qui}: l\u00ec compare la cifra ${f}${sopra}.`, `${here}, where the digit ${f} shows${over}.`];
 }
 
 // Fills elemento with the explanation of a row of the program nome, from testo, the row's
@@ -114,8 +114,8 @@ export function spiega(elemento, nome, testo) {
   };
   const ampiezza = `(${alto} \u2212 ${basso}) / ${LARGHEZZA} = ${passo}`;
   elemento.append(titolo,
-    blocco('it', `Ogni casella \u00e8 larga ${larghezza} = ${ampiezza}, e la casella 0 comincia da ${basso} = ${segno(Ymin)}. ` +
-      `Il valore v cade nella casella (v \u2212 ${basso}) / ${larghezza}, troncato verso lo zero; si disegnano le caselle da 0 a ${ULTIMA}.`,
+    blocco('it', `La larghezza di ogni casella \u00e8 ${larghezza} = ${ampiezza}, e la casella 0 comincia da ${basso} = ${segno(Ymin)}. ` +
+      `Un valore v cade nella casella data da (v \u2212 ${basso}) / ${larghezza}, troncato verso lo zero; si disegnano le caselle da 0 a ${ULTIMA}.`,
     voci.map(([it]) => it), (i) => ({ funzione: String(i + 1), cella: colonne[i] === null ? '' : String(colonne[i]), dentro: String(dentro[i]) })),
     blocco('en', `Each cell is ${larghezza} = ${ampiezza} wide, and cell 0 starts at ${basso} = ${segno(Ymin)}. ` +
       `A value v falls in the cell (v \u2212 ${basso}) / ${larghezza}, truncated toward zero; cells 0 to ${ULTIMA} are drawn.`,

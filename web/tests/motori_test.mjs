@@ -98,8 +98,8 @@ caso('a run shared, a line\'s code, a chart row explained, a step', async (pagin
   for (const cifra of ['1', '2', '3']) {
     const casella = celle.indexOf(cifra);
     verifica(`${nome}: the explanation puts f${cifra} where the row has it, ${casella < 0 ? 'nowhere' : 'cell ' + casella}`,
-      casella >= 0 ? detto.includes(`casella ${casella}, dove compare la cifra ${cifra}`)
-        : detto.includes(`la cifra ${cifra} non compare`) || detto.includes(`la cifra ${cifra} \u00e8 coperta`), `${celle}\n${detto}`);
+      casella >= 0 ? detto.includes(`casella ${casella}: l\u00ec compare la cifra ${cifra}`)
+        : detto.includes(`la cifra ${cifra} non compare`) || detto.includes(`la cifra ${cifra} \u00e8 per\u00f2 coperta`), `${celle}\n${detto}`);
   }
   // The row's call is the step; Avanti goes on to the last call, the chart's end, told and
   // framed in the terminal.
