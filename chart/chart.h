@@ -26,6 +26,18 @@ inline std::optional<int> posiz_punto(float valore, float Ymin, float intervallo
     return indice(quoziente(valore, Ymin, intervallo));
 }
 
+// Widens [minimo, massimo] to take in v. The tests are strict, so a NaN changes nothing.
+// The page's build tells its console what the call did (console_dettaglio::fatto).
+inline void allarga(float v, float &minimo, float &massimo, Origine da = Origine::qui())
+{
+    const float prima[] = {minimo, massimo};
+    if (v < minimo)
+        minimo = v;
+    if (v > massimo)
+        massimo = v;
+    console_dettaglio::fatto(da, {v, prima[0], prima[1], minimo, massimo});
+}
+
 // The longest row: its header with the longest abscissa, then the cells.
 constexpr std::size_t LUNGHEZZA_RIGA = sizeof "\nX= \t" - 1 + LUNGHEZZA_REALE + LARGHEZZA;
 

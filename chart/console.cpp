@@ -95,8 +95,35 @@ void svuota()
     verifica(std::fflush(stdout) == 0);
 }
 
+#if defined(__EMSCRIPTEN__)
+void leggi(float &a, float &b, Origine da)
+{
+    svuota();
+    [[maybe_unused]] const int letti = std::scanf("%f%f", &a, &b);
+    console_dettaglio::fatto(da, {a, b});
+}
+
+// The values of a call that prints nothing, told to the page's console (colla.js) where the
+// output stands: each as %f prints it, a tab between each.
+extern "C" void funzioni_passo(std::size_t pieno, const char *file, int riga, const char *fatto);
+template <std::size_t N>
+void console_dettaglio::fatto(Origine da, const float (&valori)[N])
+{
+    char testo[N * (LUNGHEZZA_REALE + 1)];
+    char *p = testo;
+    for (const float v : valori) {
+        p = scrivi_reale(p, v);
+        *p++ = '\t';
+    }
+    p[-1] = '\0';
+    funzioni_passo(pieno, da.file, da.riga, testo);
+}
+template void console_dettaglio::fatto(Origine, const float (&)[2]);
+template void console_dettaglio::fatto(Origine, const float (&)[5]);
+#else
 void leggi(float &a, float &b)
 {
     svuota();
     [[maybe_unused]] const int letti = std::scanf("%f%f", &a, &b);
 }
+#endif

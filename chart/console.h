@@ -45,6 +45,10 @@ struct Origine {
 namespace console_dettaglio {
 extern "C" void funzioni_origine(std::size_t pieno, const char *file, int riga);
 inline void origine(Origine da) { funzioni_origine(pieno, da.file, da.riga); }
+// A call that prints nothing, and the values it read or changed, as %f prints them: the
+// page steps on it too.
+template <std::size_t N>
+void fatto(Origine da, const float (&valori)[N]);
 } // namespace console_dettaglio
 #else
 struct Origine {
@@ -54,6 +58,8 @@ struct Origine {
 };
 namespace console_dettaglio {
 inline void origine(Origine) {}
+template <std::size_t N>
+inline void fatto(Origine, const float (&)[N]) {}
 } // namespace console_dettaglio
 #endif
 
@@ -171,5 +177,11 @@ int formato_di_printf(const char *formato, ...);
 void svuota();
 
 // Reads two reals with "%f%f", once all that was printed has reached the console. The result
-// of the read is not looked at: a real that the read does not deliver keeps its value.
+// of the read is not looked at: a real that the read does not deliver keeps its value. The
+// page's build tells its console the two as the read leaves them, for the call at da; a
+// native build's leggi is what it always was.
+#if defined(__EMSCRIPTEN__)
+void leggi(float &a, float &b, Origine da = Origine::qui());
+#else
 void leggi(float &a, float &b);
+#endif

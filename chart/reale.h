@@ -28,15 +28,6 @@ inline std::optional<int> indice(double q)
     return std::nullopt;
 }
 
-// Widens [minimo, massimo] to take in v. The tests are strict, so a NaN changes nothing.
-inline void allarga(float v, float &minimo, float &massimo)
-{
-    if (v < minimo)
-        minimo = v;
-    if (v > massimo)
-        massimo = v;
-}
-
 // The room scrivi_reale needs for a float: a sign, the 39 integer digits of the largest
 // float, the point and six decimals. It may write past the end of its text, within this room.
 constexpr int LUNGHEZZA_REALE = 47;

@@ -1,3 +1,4 @@
+#include "chart.h"
 #include "reale.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // output and standard error go to Module.scrivi(fd, bytes, origini) in the blocks the program
 // writes, standard output's with the places in the source of the calls that printed them
 // (origini: [where in bytes the call's output starts, file, line], in order of where, and
-// for a chart row what it was drawn from);
+// for a chart row what it was drawn from; for a call that prints nothing, leggi's and
+// allarga's, a fifth part, the values it read or changed);
 // a read of standard input waits, through Asyncify, until Module.leggi() gives the next bytes,
 // or null at the end of the input. Where Module.scrivi returns a promise, the program waits
 // until it is kept: a page that shows the output slowly holds back a program that writes fast;
@@ -39,11 +40,21 @@ mergeInto(LibraryManager.library, {
   funzioni_origine: function (pieno, file, riga) {
     var dove = colla.scritti + pieno;
     var origini = colla.origini;
-    if (origini.length > 0 && origini[origini.length - 1][0] === dove)
+    if (origini.length > 0 && origini[origini.length - 1][0] === dove && origini[origini.length - 1].length < 5)
       origini.pop();
     if (!(file in colla.file))
       colla.file[file] = UTF8ToString(file);
     origini.push([dove, colla.file[file], riga]);
+  },
+
+  // A call at file:riga that prints nothing, where the output stands, pieno bytes after what
+  // has been written, and the values it read or changed: it stays, whatever comes after it.
+  funzioni_passo__deps: ['$colla'],
+  funzioni_passo__sig: 'viiii',
+  funzioni_passo: function (pieno, file, riga, fatto) {
+    if (!(file in colla.file))
+      colla.file[file] = UTF8ToString(file);
+    colla.origini.push([colla.scritti + pieno, colla.file[file], riga, undefined, UTF8ToString(fatto)]);
   },
 
   // What a chart row was drawn from, as the chart module tells it while it writes the row,
@@ -90,7 +101,7 @@ mergeInto(LibraryManager.library, {
       var k = 0;
       while (k < colla.origini.length && colla.origini[k][0] < colla.scritti + n) {
         var o = colla.origini[k++];
-        origini.push(o.length > 3 ? [o[0] - colla.scritti, o[1], o[2], o[3]] : [o[0] - colla.scritti, o[1], o[2]]);
+        origini.push([o[0] - colla.scritti].concat(o.slice(1)));
       }
       colla.origini.splice(0, k);
       colla.scritti += n;

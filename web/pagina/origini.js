@@ -18,8 +18,9 @@ export class Origini {
   }
 
   // Bytes of standard output, with the calls that start printing in them (origini, as
-  // colla.js makes them).
-  uscita(bytes, origini) {
+  // colla.js makes them); a call that printed nothing has no line.
+  uscita(bytes, tutte) {
+    const origini = tutte.filter((o) => o[4] === undefined);
     let k = 0;
     for (let inizio = 0; ;) {
       const a_capo = bytes.indexOf(10, inizio);

@@ -221,9 +221,10 @@ function avvia() {
     ferma.hidden = true;
     return;
   }
-  // The calls of every line the terminal keeps, a table's line having two, to step through.
+  // The calls of every line the terminal keeps, ostrel's table line having five, to step
+  // through.
   corsa = new Corsa({ nome, lavoratore, terminale: nuovo_terminale(), tenute: RIGHE + TRATTENUTE,
-    passi: 2 * (RIGHE + TRATTENUTE), vista });
+    passi: 5 * (RIGHE + TRATTENUTE), vista });
   if (da_condividere) {
     corsa.battere(condiviso_finito ? [...condiviso, FINE] : condiviso);
     da_condividere = false;

@@ -1,7 +1,8 @@
 // The calls of a run in the order the program made them, each with what it printed, to step
-// through once the run has ended. A call is one that printed: the page is told the place of
-// each as its output starts (origini.js reads the same places), and a chart row's call what
-// the row was drawn from. What comes between two calls that the program did not print, the
+// through once the run has ended. The page is told the place of each call that prints as its
+// output starts (origini.js reads the same places), and a chart row's call what the row was
+// drawn from; and of each call into the chart module that prints nothing, leggi's and
+// allarga's, where the output then stands, with the values it read or changed (fatto). What comes between two calls that the program did not print, the
 // lines given to it as typed and standard error, goes with the call after it. Only the last calls
 // are kept, at least limite of them, so that a long run holds no more than a short one;
 // tolte counts those let go. Each call also knows where its output stands on the terminal,
@@ -15,7 +16,8 @@ const ALTRO = 1 << 16;
 export class Passi {
   constructor(limite) {
     this.limite = limite;
-    this.chiamate = []; // {file, riga, spiegazione, prima, testo, inizio, da, a}
+    this.chiamate = []; // {file, riga, spiegazione, fatto, prima, testo, inizio, da, a}
+    this.stampa = null; // the last call that prints, whose output the next bytes continue
     this.tolte = 0;
     this.dove = [0, 0]; // where the next character goes on the terminal
     this.altro_in_attesa = ''; // shown since the last call, for the next one
@@ -27,10 +29,13 @@ export class Passi {
   // colla.js makes them).
   uscita(bytes, origini) {
     let da = 0;
-    for (const [dove, file, riga, spiegazione] of origini) {
+    for (const [dove, file, riga, spiegazione, fatto] of origini) {
       this.continua(bytes.subarray(da, dove));
-      this.chiamate.push({ file, riga, spiegazione: spiegazione ?? null, prima: this.altro_in_attesa, testo: '',
-        inizio: [...this.dove], da: [...this.dove], a: [...this.dove] });
+      const chiamata = { file, riga, spiegazione: spiegazione ?? null, fatto: fatto ?? null, prima: this.altro_in_attesa, testo: '',
+        inizio: [...this.dove], da: [...this.dove], a: [...this.dove] };
+      this.chiamate.push(chiamata);
+      if (fatto === undefined)
+        this.stampa = chiamata;
       this.altro_in_attesa = '';
       da = dove;
     }
@@ -62,7 +67,7 @@ export class Passi {
   // The bytes of the call printing now; none before the first call, which a run never has.
   continua(bytes) {
     const testo = this.decodifica.decode(bytes, { stream: true });
-    const ultima = this.chiamate[this.chiamate.length - 1];
+    const ultima = this.stampa;
     this.avanza(testo);
     if (ultima && testo !== '') {
       ultima.testo += testo;

@@ -15,6 +15,48 @@ function letterale(testo) {
 
 const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
 
+// The arguments of the call that a line of code makes, as the code writes them.
+function argomenti(codice) {
+  const dentro = codice.slice(codice.indexOf('(') + 1, codice.lastIndexOf(')'));
+  const parti = [];
+  let profondita = 0;
+  let parte = '';
+  for (const c of dentro) {
+    profondita += c === '(' ? 1 : c === ')' ? -1 : 0;
+    if (c === ',' && profondita === 0) {
+      parti.push(parte.trim());
+      parte = '';
+    } else {
+      parte += c;
+    }
+  }
+  return [...parti, parte.trim()].filter((p) => p !== '');
+}
+const meno = (t) => t.replace(/^-/, '\u2212');
+
+// What a call that prints nothing did, in both languages, from its values (fatto, as the
+// chart module tells them) and its arguments' names: leggi's two reals as the read leaves
+// them; allarga's value, and its range before and after. And each value by its name.
+function cosa_ha_fatto(fatto, nomi) {
+  const valori = fatto.split('\t').map(meno);
+  if (valori.length === 2) {
+    const [a, b] = nomi;
+    return { valori: [[a, valori[0]], [b, valori[1]]],
+      frase: [`ha chiesto due numeri: dopo la lettura ${a} = ${valori[0]} e ${b} = ${valori[1]}.`,
+        `asked for two numbers: after the read, ${a} = ${valori[0]} and ${b} = ${valori[1]}.`] };
+  }
+  const [v, minimo, massimo] = nomi;
+  const [valore, min_prima, max_prima, min_dopo, max_dopo] = valori;
+  const cambi = [[minimo, min_prima, min_dopo], [massimo, max_prima, max_dopo]].filter(([, p, d]) => p !== d);
+  const [fatto_it, fatto_en] = cambi.length === 0
+    ? [`ha lasciato ${minimo} e ${massimo} come erano`, `left ${minimo} and ${massimo} as they were`]
+    : [`ha allargato ${cambi.map(([n, p, d]) => `${n} da ${p} a ${d}`).join(' e ')}`,
+      `widened ${cambi.map(([n, p, d]) => `${n} from ${p} to ${d}`).join(' and ')}`];
+  return { valori: [[v, valore], [minimo, min_dopo], [massimo, max_dopo]],
+    frase: [`ha confrontato ${v} = ${valore} con ${minimo} e ${massimo} e ${fatto_it}.`,
+      `compared ${v} = ${valore} with ${minimo} and ${massimo}, and ${fatto_en}.`] };
+}
+
 export class Ripercorri {
   // pulsanti: {primo, indietro, avanti, ultimo, grafico}; sezione: where a step shows, with #passo-titolo,
   // #passo-inizio, #passo-chiamata and #passo-uscita; segna(origini) marks lines of code;
@@ -163,7 +205,7 @@ export class Ripercorri {
 
   // Which call this is, counted from the run's first, where it is in the code, what it
   // printed; and its line of code marked, its chart row explained.
-  racconta({ file, riga, spiegazione, testo, da, a }, k, segna) {
+  racconta({ file, riga, spiegazione, fatto, testo, da, a }, k, segna) {
     const { tolte, chiamate } = this.passi;
     const nome = file.split('/').pop();
     this.titolo.replaceChildren();
@@ -182,14 +224,30 @@ export class Ripercorri {
     stampato.textContent = letterale(testo);
     frase(this.chiamata, `La chiamata alla riga ${riga} di ${nome}`, `The call on line ${riga} of ${nome}`);
     this.chiamata.append(document.createElement('br'), chiamata, document.createElement('br'));
-    frase(this.chiamata, 'ha stampato', 'printed');
-    this.chiamata.append(document.createElement('br'), stampato);
+    // What a call that prints nothing did comes with its arguments' names, from its code.
+    const detto = document.createElement('span');
+    if (fatto === null) {
+      frase(detto, 'ha stampato', 'printed');
+      detto.append(document.createElement('br'), stampato);
+    }
+    this.chiamata.append(detto);
     const questo = ++this.raccontati;
     this.riga(file, riga).then((codice) => {
-      if (questo === this.raccontati) {
-        chiamata.textContent = codice ?? '';
-        this.mostrato(tolte + k + 1);
+      if (questo !== this.raccontati)
+        return;
+      chiamata.textContent = codice ?? '';
+      if (fatto !== null && codice) {
+        const { frase: [it, en], valori } = cosa_ha_fatto(fatto, argomenti(codice));
+        frase(detto, it, en);
+        detto.append(document.createElement('br'));
+        for (const [nome_valore, valore] of valori) {
+          const elemento = document.createElement('code');
+          elemento.dataset.variabile = nome_valore;
+          elemento.textContent = `${nome_valore} = ${valore}`;
+          detto.append(elemento, ' ');
+        }
       }
+      this.mostrato(tolte + k + 1);
     });
     (segna ?? (() => this.segna([[file, riga]])))();
     this.spiega(spiegazione);

@@ -104,9 +104,9 @@ caso('a run shared, a line\'s code, a chart row explained, a step', async (pagin
   // The row's call is the step; Avanti goes on to the last call, the chart's end, told and
   // framed in the terminal.
   const titolo = await pagina.valuta(() => document.getElementById('passo-titolo').textContent);
-  verifica(`${nome}: the row clicked is the step`, titolo.startsWith('Chiamata 9 di 10'), titolo);
+  verifica(`${nome}: the row clicked is the step`, titolo.startsWith('Chiamata 16 di 17'), titolo);
   await pagina.clic(...await pagina.valuta(dove_elemento, 'avanti'));
-  await pagina.attendi(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 10 di 10'));
+  await pagina.attendi(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 17 di 17'));
   const passo = await pagina.valuta(() => ({ chiamata: document.querySelector('#passo-chiamata code.chiamata')?.textContent,
     incorniciati: document.querySelectorAll('.xterm-screen .passo-attuale').length,
     segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)) }));

@@ -73,3 +73,9 @@ test('a line counted from the run\'s first and the buffer\'s row it starts on, b
   // The wrapped row is its line's too, but not where it starts.
   assert.equal(origini.riga_del_buffer(buffer, 2), 2);
 });
+
+test('a call that prints nothing has no line', () => {
+  const origini = new Origini(100);
+  origini.uscita(byte('ab\ncd\n'), [[0, 'p.cpp', 1], [3, 'p.cpp', 7, undefined, '1.000000'], [3, 'p.cpp', 2]]);
+  assert.deepEqual(righe(origini, 2), [[1], [2]]);
+});

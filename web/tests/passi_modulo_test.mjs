@@ -53,3 +53,13 @@ test('each call knows where its output stands on the terminal, past tabs, the ec
     [[4, 0], [4, 130]], // after the error's line, as long as it is: the terminal wraps it
   ]);
 });
+
+test('a call that prints nothing is a step of its own, with what it did, and prints nothing', () => {
+  const passi = new Passi(10);
+  // A prompt, the read after it, which prints nothing, then the next call; the bytes of a
+  // piece that starts with no call go on with the last call that prints.
+  passi.uscita(byte('domanda '), [[0, 'p.cpp', 1], [8, 'p.cpp', 2, undefined, '0.000000\t0.100000']]);
+  passi.uscita(byte('seguito\nX'), [[8, 'p.cpp', 3]]);
+  assert.deepEqual(passi.chiamate.map(({ riga, fatto, testo }) => [riga, fatto, testo]),
+    [[1, null, 'domanda seguito\n'], [2, '0.000000\t0.100000', ''], [3, null, 'X']]);
+});

@@ -35,6 +35,9 @@ async function passo(pagina) {
     file: document.getElementById('file-sorgente').textContent,
     spiegata: document.getElementById('spiegazione').hidden ? null : document.querySelector('#spiegazione h3').textContent,
     detto: document.getElementById('passo-detto').textContent,
+    // What a call that prints nothing left in its variables, by their names.
+    valori: Object.fromEntries([...document.querySelectorAll('#passo [data-variabile]')]
+      .map((e) => [e.dataset.variabile, e.textContent.split(' = ')[1]])),
     // The page's own live regions, the status aside: the terminal's, xterm.js's, reads what
     // the screen shows.
     vivo: [...document.querySelectorAll('[aria-live]')].filter((r) => r.id !== 'stato' && !r.closest('#terminale'))
@@ -58,15 +61,19 @@ const letterale = (t) => '"' + t.replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\n')
 
 prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   const codice = sorgente('ostrel.cpp');
-  const [P, R, X, T, M, D, C] = ['stampa("\\n dammi', 'stampa("\\n intervallo', 'stampa("%f\\t", x)',
-    'stampa(" le tre funzioni', 'stampa("\\nIl min', 'disegna_riga(', 'chiudi_grafico('].map((t) => riga_con(codice, t));
-  // The calls in the program's order, and what the table's calls print, worked out by hand:
-  // f1(0.1) = 1.8, f2(0.1) = -5.1, f3(0.1) = 23.25 once stored as floats.
-  const righe = [P, R, X, T, X, T, M, D, D, C];
-  const testi = ['\n ' + PROMPT.ostrel[0], '\n intervallo considerato  0.000000  0.100000\n',
-    '0.000000\t', ' le tre funzioni =  4.000000\t-5.000000\t22.000000\n',
-    '0.100000\t', ' le tre funzioni =  1.800000\t-5.100000\t23.250000\n',
+  const [P, L, R, X, A1, A2, A3, T, M, D, C] = ['stampa("\\n dammi', 'leggi(', 'stampa("\\n intervallo', 'stampa("%f\\t", x)',
+    'allarga(y1', 'allarga(y2', 'allarga(y3', 'stampa(" le tre funzioni', 'stampa("\\nIl min', 'disegna_riga(',
+    'chiudi_grafico('].map((t) => riga_con(codice, t));
+  // The calls in the program's order, those that print nothing too, and what the table's
+  // calls print, worked out by hand: f1(0.1) = 1.8, f2(0.1) = -5.1, f3(0.1) = 23.25 once
+  // stored as floats.
+  const righe = [P, L, R, X, A1, A2, A3, T, X, A1, A2, A3, T, M, D, D, C];
+  const N = righe.length;
+  const testi = ['\n ' + PROMPT.ostrel[0], '', '\n intervallo considerato  0.000000  0.100000\n',
+    '0.000000\t', '', '', '', ' le tre funzioni =  4.000000\t-5.000000\t22.000000\n',
+    '0.100000\t', '', '', '', ' le tre funzioni =  1.800000\t-5.100000\t23.250000\n',
     '\nIl min e il max sono   -5.100000  23.250000\n'];
+  const silenziose = new Set([L, A1, A2, A3]);
   const uscita = nativo('ostrel', '0 0.1\n');
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo);
@@ -94,22 +101,34 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   verifica('forward: each call shown as its line of code', avanti.every((p) => p.chiamata === codice[p.segnate[0] - 1].trim()),
     JSON.stringify(avanti.map((p) => p.chiamata)));
   verifica('forward: all in ostrel.cpp', avanti.every((p) => p.file === 'ostrel.cpp'), avanti.map((p) => p.file).join());
-  verifica('forward: counted', avanti.every((p, k) => p.titolo.includes(`Chiamata ${Math.min(k, 9) + 1} di 10`)),
+  verifica('forward: counted', avanti.every((p, k) => p.titolo.includes(`Chiamata ${Math.min(k, N - 1) + 1} di ${N}`)),
     avanti.map((p) => p.titolo).join(' | '));
   // What each call printed, in order, is the program's output, split where each call starts.
-  const stampati = avanti.slice(0, 10).map((p) => p.attuale);
+  const stampati = avanti.slice(0, N).map((p) => p.attuale);
   verifica('forward: the calls\' output together is the native output', stampati.join('') === uscita, JSON.stringify(stampati));
-  verifica('forward: the table\'s calls print their values', JSON.stringify(stampati.slice(0, 7)) === JSON.stringify(testi),
-    JSON.stringify(stampati.slice(0, 7)));
-  verifica('forward: each call\'s output told as its literal', avanti.every((p) => p.stampato === letterale(p.attuale)),
+  verifica('forward: the table\'s calls print their values', JSON.stringify(stampati.slice(0, testi.length)) === JSON.stringify(testi),
+    JSON.stringify(stampati.slice(0, testi.length)));
+  verifica('forward: each call\'s output told as its literal, and none for a call that prints nothing',
+    avanti.every((p) => (silenziose.has(p.segnate[0]) ? p.stampato === undefined : p.stampato === letterale(p.attuale))),
     JSON.stringify(avanti.map((p) => p.stampato)));
+  // What leggi read, and how each allarga left Ymin and Ymax, worked out by hand: the values
+  // 4, -5, 22, then 1.8, -5.1, 23.25, from the range [0, 0].
+  const M_ = '\u2212';
+  verifica('forward: leggi, the two ends read', JSON.stringify(avanti[1].valori) === JSON.stringify({ X1: '0.000000', X2: '0.100000' }),
+    JSON.stringify(avanti[1].valori));
+  const allargati = [4, 5, 6, 9, 10, 11].map((k) => [avanti[k].valori.Ymin, avanti[k].valori.Ymax]);
+  verifica('forward: the six allarga, Ymin and Ymax as each leaves them', JSON.stringify(allargati) === JSON.stringify([
+    ['0.000000', '4.000000'], [`${M_}5.000000`, '4.000000'], [`${M_}5.000000`, '22.000000'], [`${M_}5.000000`, '22.000000'],
+    [`${M_}5.100000`, '22.000000'], [`${M_}5.100000`, '23.250000']]), JSON.stringify(allargati));
+  verifica('forward: allarga\'s value by its name', avanti[4].valori.y1 === '4.000000' && avanti[5].valori.y2 === `${M_}5.000000` &&
+    avanti[11].valori.y3 === '23.250000', JSON.stringify([avanti[4].valori, avanti[5].valori, avanti[11].valori]));
   // Up to the call and no further, the line typed after the prompt.
   const fino_a = (k) => stampati[0] + (k > 0 ? '0 0.1\n' + stampati.slice(1, k + 1).join('') : '');
-  const diverse = avanti.slice(0, 10).flatMap((p, k) => (p.uscita === fino_a(k) ? [] : [`${k + 1}: ${JSON.stringify(p.uscita)}`]));
+  const diverse = avanti.slice(0, N).flatMap((p, k) => (p.uscita === fino_a(k) ? [] : [`${k + 1}: ${JSON.stringify(p.uscita)}`]));
   verifica('forward: the output up to the call, no further', diverse.length === 0, diverse.join('\n'));
   verifica('forward: a chart row explained, other calls not',
     JSON.stringify(avanti.map((p) => p.spiegata?.match(/X= \S+/)[0] ?? null)) ===
-    JSON.stringify([null, null, null, null, null, null, null, 'X= 0.000000', 'X= 0.100000', null, null]),
+    JSON.stringify([...Array(14).fill(null), 'X= 0.000000', 'X= 0.100000', null, null]),
     JSON.stringify(avanti.map((p) => p.spiegata)));
   verifica('forward: nothing said of calls let go', avanti.every((p) => p.inizio === null), avanti[0].inizio);
   // A screen reader hears one short sentence a step: all the live regions hold, on a chart
@@ -123,17 +142,17 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   // which a click on its line, the chart's closing line, makes the step; the click gives the
   // terminal the keys too.
   await clicca_riga(pagina, ' FINE DEL GRAFICO');
-  await pagina.waitForFunction((t) => document.getElementById('passo-titolo').textContent.startsWith(t), 'Chiamata 10 di 10');
+  await pagina.waitForFunction((t) => document.getElementById('passo-titolo').textContent.startsWith(t), `Chiamata ${N} di ${N}`);
   const indietro = [];
   for (let k = 0; k < righe.length; k++)
     indietro.push(await premi(pagina, () => pagina.keyboard.press('ArrowLeft')));
   verifica('back with ←: the lines marked in reverse order',
-    JSON.stringify(indietro.map((p) => p.segnate)) === JSON.stringify([...righe.slice(0, 9).reverse(), P].map((r) => [r])),
+    JSON.stringify(indietro.map((p) => p.segnate)) === JSON.stringify([...righe.slice(0, N - 1).reverse(), P].map((r) => [r])),
     JSON.stringify(indietro.map((p) => p.segnate)));
-  verifica('back: the output up to the call again', indietro[8].uscita === fino_a(0) && indietro[0].uscita === fino_a(8),
-    JSON.stringify([indietro[8].uscita, indietro[0].uscita]));
+  verifica('back: the output up to the call again', indietro[N - 2].uscita === fino_a(0) && indietro[0].uscita === fino_a(N - 2),
+    JSON.stringify([indietro[N - 2].uscita, indietro[0].uscita]));
   const di_nuovo = await premi(pagina, () => pagina.keyboard.press('ArrowRight'));
-  verifica('→ at the terminal steps forward', di_nuovo.segnate[0] === R, JSON.stringify(di_nuovo.segnate));
+  verifica('→ at the terminal steps forward', di_nuovo.segnate[0] === L, JSON.stringify(di_nuovo.segnate));
   verifica('the terminal took no key as typed', (await pagina.evaluate(() => window.funzioni.testo())).includes('FINE') &&
     !(await pagina.evaluate(() => window.funzioni.testo())).includes('[D'), 'typed');
   senza_guasti('0 0.1 stepped through', pagina);
@@ -148,7 +167,8 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
 // vandry's calls, its prompts among them, and the line typed after each.
 prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
   const codice = sorgente('vandry.cpp');
-  const [P1, P2, P3, B, D, V, R, C] = ['punto 1 X1', 'punto 2 X2', 'punto 3 X3', 'stampa("\\n minX', 'stampa("\\n deltaX',
+  const [P1, L1, P2, L2, P3, L3, A1, A2, A3, A4, B, D, V, R, C] = ['punto 1 X1', 'leggi(X1', 'punto 2 X2', 'leggi(X2',
+    'punto 3 X3', 'leggi(X3', 'allarga(X2', 'allarga(X3', 'allarga(Y2', 'allarga(Y3', 'stampa("\\n minX', 'stampa("\\n deltaX',
     'stampa("\\n %f  %f %f  %f ", x', 'disegna_riga(', 'chiudi_grafico('].map((t) => riga_con(codice, t));
   const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=vandry');
@@ -164,7 +184,7 @@ prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
   // The table's rows, and the chart's, as many as the native run prints.
   const tabella = uscita.split('\n').filter((r) => /^ -?\d+\.\d{6}  /.test(r)).length;
   const grafico = uscita.split('\n').filter((r) => r.startsWith('X= ')).length;
-  const attese = [P1, P2, P3, B, D, ...Array(tabella).fill(V), ...Array(grafico).fill(R), C];
+  const attese = [P1, L1, P2, L2, P3, L3, A1, A2, A3, A4, B, D, ...Array(tabella).fill(V), ...Array(grafico).fill(R), C];
   verifica(`vandry: ${attese.length} calls marked in order`, JSON.stringify(passi.map((q) => q.segnate[0])) === JSON.stringify(attese),
     JSON.stringify(passi.map((q) => q.segnate[0])));
   verifica('vandry: the calls\' output together is the native output', passi.map((q) => q.attuale).join('') === uscita, '');
@@ -181,9 +201,9 @@ prova_su_pagina('a long run stepped through from the calls kept, which it says',
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 1000']);
   await attendi_sorgente(pagina);
-  // 10,001 rows: two calls each in the table, one in the chart; and the prompt, the range,
-  // the min and max and the chart's end.
-  const tutte = 3 * 10001 + 4;
+  // 10,001 rows: five calls each in the table, x, the three allarga and the values, one in
+  // the chart; and the prompt, the read, the range, the min and max and the chart's end.
+  const tutte = 6 * 10001 + 5;
   const fine = await premi(pagina, () => clic(pagina, 'indietro'));
   verifica('back from none: the last call, chiudi_grafico', fine.titolo.includes(`Chiamata ${tutte} di ${tutte}`) &&
     fine.segnate[0] === riga_con(sorgente('ostrel.cpp'), 'chiudi_grafico('), fine.titolo + ' ' + fine.segnate);
@@ -195,11 +215,12 @@ prova_su_pagina('a long run stepped through from the calls kept, which it says',
   verifica('the output shown ends with the last call\'s', fine.attuale === '\n FINE DEL GRAFICO\n\n\n' &&
     fine.uscita.endsWith(fine.attuale), JSON.stringify(fine.uscita.slice(-80)));
   // The first step is the earliest call kept; the chart's first row is one press away: the
-  // prompt, the range and the table's two calls a row come before it, and the min and max.
+  // prompt, the read, the range and the table's five calls a row come before it, and the min
+  // and max.
   const primo = await premi(pagina, () => clic(pagina, 'primo'));
   verifica('the first step: the earliest call kept', primo.titolo.includes(`Chiamata ${da} di ${tutte}`), primo.titolo);
   const grafico = await premi(pagina, () => clic(pagina, 'al-grafico'));
-  verifica('to the chart: its first row', grafico.titolo.includes(`Chiamata ${2 + 2 * 10001 + 2} di ${tutte}`) &&
+  verifica('to the chart: its first row', grafico.titolo.includes(`Chiamata ${3 + 5 * 10001 + 2} di ${tutte}`) &&
     grafico.spiegata?.includes('X= 0.000000'), `${grafico.titolo} ${grafico.spiegata}`);
 });
 
@@ -214,22 +235,22 @@ prova_su_pagina('moving freely: from a line clicked, to either end, to the chart
   await attendi_sorgente(pagina);
   const prima = await pagina.evaluate(() => window.funzioni.testo());
   const cliccata = await premi(pagina, () => clicca_riga(pagina, 'Il min e il max'));
-  verifica('a click on a line: its call the step', cliccata.titolo.startsWith('Chiamata 7 di 10') &&
+  verifica('a click on a line: its call the step', cliccata.titolo.startsWith('Chiamata 14 di 17') &&
     cliccata.segnate.join() === String(M), `${cliccata.titolo} ${cliccata.segnate}`);
   const dopo = await premi(pagina, () => clic(pagina, 'avanti'));
-  verifica('Avanti from there: the chart\'s first row', dopo.titolo.startsWith('Chiamata 8 di 10') &&
+  verifica('Avanti from there: the chart\'s first row', dopo.titolo.startsWith('Chiamata 15 di 17') &&
     dopo.segnate.join() === String(D) && dopo.spiegata?.includes('X= 0.000000'), `${dopo.titolo} ${dopo.segnate} ${dopo.spiegata}`);
   // The click gave the terminal the keys.
-  const mosse = [['End', 10, C], ['Home', 1, P], ['g', 8, D], ['End', 10, C], ['G', 8, D]];
+  const mosse = [['End', 17, C], ['Home', 1, P], ['g', 15, D], ['End', 17, C], ['G', 15, D]];
   for (const [tasto, n, riga] of mosse) {
     const visto = await premi(pagina, () => pagina.keyboard.press(tasto));
-    verifica(`${tasto} at the terminal: call ${n}`, visto.titolo.startsWith(`Chiamata ${n} di 10`) && visto.segnate.join() === String(riga),
+    verifica(`${tasto} at the terminal: call ${n}`, visto.titolo.startsWith(`Chiamata ${n} di 17`) && visto.segnate.join() === String(riga),
       `${visto.titolo} ${visto.segnate}`);
   }
   verifica('the terminal took none of those keys as typed', await pagina.evaluate(() => window.funzioni.testo()) === prima, 'typed');
-  for (const [id, n, riga] of [['primo', 1, P], ['ultimo', 10, C], ['al-grafico', 8, D]]) {
+  for (const [id, n, riga] of [['primo', 1, P], ['ultimo', 17, C], ['al-grafico', 15, D]]) {
     const visto = await premi(pagina, () => clic(pagina, id));
-    verifica(`#${id}: call ${n}`, visto.titolo.startsWith(`Chiamata ${n} di 10`) && visto.segnate.join() === String(riga),
+    verifica(`#${id}: call ${n}`, visto.titolo.startsWith(`Chiamata ${n} di 17`) && visto.segnate.join() === String(riga),
       `${visto.titolo} ${visto.segnate}`);
   }
 });
@@ -245,7 +266,7 @@ prova_su_pagina('a moment shared: the step in the link, opened where it was', { 
   await premi(pagina, () => clic(pagina, 'al-grafico'));
   await premi(pagina, () => clic(pagina, 'avanti'));
   const link = new URL(await pagina.evaluate(() => document.getElementById('collegamento').href));
-  verifica('the link holds the step and the input', link.searchParams.get('passo') === '9' &&
+  verifica('the link holds the step and the input', link.searchParams.get('passo') === '16' &&
     link.searchParams.get('ingresso') === '0 0.1\n', link.search);
   await clic(pagina, 'incorpora');
   await pagina.waitForFunction(() => document.getElementById('codice-incorporato').textContent !== '');
@@ -253,8 +274,9 @@ prova_su_pagina('a moment shared: the step in the link, opened where it was', { 
   verifica('the embed code holds it too', incorporato.includes(`src="${link.href.replace(/&/g, '&amp;')}"`), incorporato);
   const aperta = await altra({ viewport: { width: 1400, height: 1000 } });
   await aperta.goto(link.href);
-  await aperta.waitForFunction(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 9 di 10') &&
-    document.querySelector('#passo-chiamata code.chiamata')?.textContent && document.querySelector('.xterm-screen .passo-attuale'));
+  await aperta.waitForFunction(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 16 di 17') &&
+    document.querySelector('#passo-chiamata code.chiamata')?.textContent && document.querySelector('.xterm-screen .passo-attuale') &&
+    document.querySelector('#spiegazione h3') && document.querySelector('#codice-sorgente .riga[aria-current="true"]'));
   const visto = await passo(aperta);
   const incorniciata = await aperta.evaluate(() => {
     const schermo = document.querySelector('.xterm-screen');
@@ -278,10 +300,12 @@ prova('a phone: a run stepped through with taps', async () => {
   await pagina.tap('#avanti');
   await pagina.waitForFunction(() => document.querySelector('#passo-chiamata code.chiamata')?.textContent);
   await pagina.tap('#avanti');
-  await pagina.waitForFunction(() => document.getElementById('passo-titolo').textContent.includes('Chiamata 2 di 10') &&
+  await pagina.waitForFunction(() => document.getElementById('passo-titolo').textContent.includes('Chiamata 2 di 17'));
+  await pagina.tap('#avanti');
+  await pagina.waitForFunction(() => document.getElementById('passo-titolo').textContent.includes('Chiamata 3 di 17') &&
     document.querySelector('#passo-chiamata code.chiamata')?.textContent);
   const p = await passo(pagina);
-  verifica('a phone: the second call, the range line, told as its code', p.chiamata === codice[riga_con(codice, 'stampa("\\n intervallo') - 1].trim(),
+  verifica('a phone: the third call, after the read, the range line, told as its code', p.chiamata === codice[riga_con(codice, 'stampa("\\n intervallo') - 1].trim(),
     p.chiamata);
   const misure = await pagina.evaluate(() => {
     const passo = document.getElementById('passo').getBoundingClientRect();
