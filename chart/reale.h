@@ -1,4 +1,4 @@
-// Reals on their way out: into an index, into a value range, into the text of an output line.
+// Reals on their way out: into an index, into the text of an output line.
 #pragma once
 
 #include <cfloat>
