@@ -55,7 +55,7 @@ export class Collega {
         pulsanti: { primo: pulsante('primo'), indietro: pulsante('indietro'), avanti: pulsante('avanti'),
           ultimo: pulsante('ultimo'), grafico: pulsante('al-grafico') },
         sezione: document.getElementById('passo'),
-        spiega: (testo) => this.spiega(testo),
+        spiega: (testo, cliccata) => this.spiega(testo, cliccata),
         // A step says its line itself, in its own sentence.
         segna: (origini) => {
           this.mostra_righe([]);
@@ -106,7 +106,7 @@ export class Collega {
       // Once the run has ended, the line's first call becomes the step, which explains it.
       if (this.ripercorri?.passi === corsa.passi && this.ripercorri.da_riga(n, segna))
         return;
-      this.spiega(corsa.origini.spiegazione_di(n));
+      this.spiega(corsa.origini.spiegazione_di(n), true);
       segna();
     });
   }
@@ -132,7 +132,15 @@ export class Collega {
       codice.textContent = testi[i]?.trim() ?? '';
       this.riga_vista.append(document.createElement('br'), codice);
     });
+    if (testi.length > 0)
+      this.in_cima(this.riga_vista);
     this.in_vista();
+  }
+
+  // What a click asked for at the top of the answers' box, where a step's text, above it,
+  // would push it out of the box: the lines quoted, then the explanation under them.
+  in_cima(elemento) {
+    this.risposte.scrollTop += elemento.getBoundingClientRect().top - this.risposte.getBoundingClientRect().top;
   }
 
   // An answer where the reader is looking: the terminal's box, the step's buttons and the
@@ -155,14 +163,16 @@ export class Collega {
   }
 
   // A chart row's report explained, or with none no explanation; the last asked wins over one
-  // whose module still loads.
-  spiega(testo) {
+  // whose module still loads. Asked for by a click, it comes to the top of the answers' box.
+  spiega(testo, cliccata = false) {
     const questa = ++this.spiegate;
     this.spiegazione.hidden = testo === null || this.spiegazione.hidden;
     if (testo !== null)
       import('./spiegazione.js').then((m) => {
         if (questa === this.spiegate) {
           m.spiega(this.spiegazione, this.nome, testo);
+          if (cliccata && testo !== null)
+            this.in_cima(this.riga_vista.hidden ? this.spiegazione : this.riga_vista);
           this.in_vista();
         }
       });

@@ -34,6 +34,22 @@ function argomenti(codice) {
 }
 const meno = (t) => t.replace(/^-/, '\u2212');
 
+// The values of a call that prints, by the names of its arguments: a chart row's from what
+// the row was drawn from, as the chart module tells it; stampa's as its format printed them,
+// each %f read back from the text the call printed. None where the text does not read so.
+function valori_stampati(codice, testo, spiegazione) {
+  const nomi = argomenti(codice);
+  if (spiegazione !== null)
+    return spiegazione.split('\t').slice(0, 6).map((v, i) => [nomi[i], meno(v)]).filter(([n]) => n !== undefined);
+  const letterale = nomi[0]?.match(/^"((?:[^"\\]|\\.)*)"$/)?.[1];
+  if (letterale === undefined)
+    return [];
+  const formato = letterale.replace(/\\(.)/g, (_, c) => ({ n: '\n', t: '\t' }[c] ?? c));
+  const pezzi = formato.split('%f').map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  const letti = testo.match(new RegExp('^' + pezzi.join('(-?[0-9a-z.]+)') + '$'))?.slice(1) ?? [];
+  return letti.length === nomi.length - 1 ? letti.map((v, i) => [nomi[i + 1], meno(v)]) : [];
+}
+
 // What a call that prints nothing did, in both languages, from its values (fatto, as the
 // chart module tells them) and its arguments' names: leggi's two reals as the read leaves
 // them; allarga's value, and its range before and after. And each value by its name.
@@ -61,7 +77,8 @@ export class Ripercorri {
   // pulsanti: {primo, indietro, avanti, ultimo, grafico}; sezione: where a step shows, with #passo-titolo,
   // #passo-inizio, #passo-chiamata and #passo-uscita; segna(origini) marks lines of code;
   // riga(file, line) gives the promise of a line of code's text; spiega(report) explains a
-  // chart row, or with null hides the explanation; terminale() and fila(n) are the terminal
+  // chart row, or with null hides the explanation, brought into view where a click asked for
+  // it (spiega(report, true)); terminale() and fila(n) are the terminal
   // on screen and velo.js's row of a line; mostrato(n) is told once the step of the run's
   // call n, counted from 1, is shown.
   constructor({ pulsanti, sezione, segna, riga, spiega, terminale, fila, mostrato }) {
@@ -236,21 +253,36 @@ export class Ripercorri {
       if (questo !== this.raccontati)
         return;
       chiamata.textContent = codice ?? '';
-      if (fatto !== null && codice) {
-        const { frase: [it, en], valori } = cosa_ha_fatto(fatto, argomenti(codice));
+      if (!codice) {
+        this.mostrato(tolte + k + 1);
+        return;
+      }
+      let valori = [];
+      if (fatto !== null) {
+        const { frase: [it, en], valori: suoi } = cosa_ha_fatto(fatto, argomenti(codice));
         frase(detto, it, en);
+        valori = suoi;
+      } else {
+        valori = valori_stampati(codice, testo, spiegazione);
+      }
+      // Each value by its name; an argument that is an expression, f1(x) say, by its text.
+      if (valori.length > 0)
         detto.append(document.createElement('br'));
-        for (const [nome_valore, valore] of valori) {
-          const elemento = document.createElement('code');
+      for (const [nome_valore, valore] of valori) {
+        const elemento = document.createElement('code');
+        if (/^[A-Za-z_][A-Za-z_0-9]*$/.test(nome_valore))
           elemento.dataset.variabile = nome_valore;
-          elemento.textContent = `${nome_valore} = ${valore}`;
-          detto.append(elemento, ' ');
-        }
+        elemento.textContent = `${nome_valore} = ${valore}`;
+        detto.append(elemento, ' ');
       }
       this.mostrato(tolte + k + 1);
     });
     (segna ?? (() => this.segna([[file, riga]])))();
-    this.spiega(spiegazione);
+    // A step from a click on a line answers with the line's explanation; one by a button or a
+    // key, with the step, at the top of the answers.
+    if (segna === null)
+      this.sezione.parentElement.scrollTop = 0;
+    this.spiega(spiegazione, segna !== null);
     this.velo.mostra(da, a);
     this.mostrato(tolte + k + 1);
     // One short sentence for a screen reader: which call, and where; the rest on demand.

@@ -120,6 +120,11 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   verifica('forward: the six allarga, Ymin and Ymax as each leaves them', JSON.stringify(allargati) === JSON.stringify([
     ['0.000000', '4.000000'], [`${M_}5.000000`, '4.000000'], [`${M_}5.000000`, '22.000000'], [`${M_}5.000000`, '22.000000'],
     [`${M_}5.100000`, '22.000000'], [`${M_}5.100000`, '23.250000']]), JSON.stringify(allargati));
+  verifica('forward: a call that prints, its values by their names, as it printed them or drew the row',
+    JSON.stringify([avanti[2].valori, avanti[7].valori, avanti[13].valori, avanti[14].valori]) === JSON.stringify([
+      { X1: '0.000000', X2: '0.100000' }, { y1: '4.000000', y2: `${M_}5.000000`, y3: '22.000000' },
+      { Ymin: `${M_}5.100000`, Ymax: '23.250000' }, { x: '0.000000', Ymin: `${M_}5.100000`, intervallo: '0.472500' }]),
+    JSON.stringify([avanti[2].valori, avanti[7].valori, avanti[13].valori, avanti[14].valori]));
   verifica('forward: allarga\'s value by its name', avanti[4].valori.y1 === '4.000000' && avanti[5].valori.y2 === `${M_}5.000000` &&
     avanti[11].valori.y3 === '23.250000', JSON.stringify([avanti[4].valori, avanti[5].valori, avanti[11].valori]));
   // Up to the call and no further, the line typed after the prompt.
@@ -188,6 +193,21 @@ prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
   verifica(`vandry: ${attese.length} calls marked in order`, JSON.stringify(passi.map((q) => q.segnate[0])) === JSON.stringify(attese),
     JSON.stringify(passi.map((q) => q.segnate[0])));
   verifica('vandry: the calls\' output together is the native output', passi.map((q) => q.attuale).join('') === uscita, '');
+  // Each step's values are the native run's numbers: the box, the steps, and each table row's
+  // x and three values, read off the native output.
+  const meno = (t) => t.replace(/^-/, '\u2212');
+  const [Xmin, Xmax, Ymin, Ymax] = uscita.match(/minX {2}(\S+) maxX (\S+) minY (\S+) maxY (\S+)/).slice(1).map(meno);
+  const [deltaX, deltaY] = uscita.match(/deltaX e Y {2}(\S+) {3}(\S+)/).slice(1).map(meno);
+  verifica('vandry: the box and the steps, as the native run prints them', JSON.stringify([passi[10].valori, passi[11].valori]) ===
+    JSON.stringify([{ Xmin, Xmax, Ymin, Ymax }, { deltaX, deltaY }]), JSON.stringify([passi[10].valori, passi[11].valori]));
+  const nativi = uscita.split('\n').filter((r) => /^ -?\d+\.\d{6}  /.test(r)).map((r) => r.trim().split(/\s+/).map(meno));
+  const nella_tabella = passi.filter((q) => q.segnate[0] === V);
+  const diverse = nella_tabella.flatMap((q, i) => {
+    const [x, y1, y2, y3] = nativi[i] ?? [];
+    return JSON.stringify(q.valori) === JSON.stringify({ x, y1, y2, y3 }) ? [] : [`${i}: ${JSON.stringify(q.valori)}`];
+  });
+  verifica('vandry: each table row\'s step, x and the three values as the native run prints them',
+    nella_tabella.length === nativi.length && diverse.length === 0, diverse.slice(0, 3).join('\n'));
   const ultimo = passi[passi.length - 1].uscita;
   verifica('vandry: at the end, the whole run with the lines typed', ultimo ===
     uscita.replace(PROMPT.vandry[0], '$&0 0\n').replace(PROMPT.vandry[1], '$&4 3\n').replace(PROMPT.vandry[2], '$&8 0\n'),

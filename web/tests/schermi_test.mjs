@@ -95,12 +95,13 @@ for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on
   verifica(`${nome}: the row clicked still on screen`, sullo_schermo(riga), detto(riga));
   const spiegata = await visto(pagina, '#spiegazione h3');
   verifica(`${nome}: its explanation on screen`, sullo_schermo(spiegata), detto(spiegata));
-  // Beside the terminal, the line of code on screen; under it, far down, its text quoted, by
-  // the step that the click makes of the row's call.
+  // Beside the terminal, the line of code on screen; under it, far down, its text quoted under
+  // the terminal, or by the step that the click makes of the row's call.
   const disegna = riga_con('disegna_riga(');
   const segnata = await visto(pagina, `#codice-sorgente .riga[data-numero="${disegna}"][aria-current="true"]`);
-  const citata = await visto(pagina, '#passo-chiamata code.chiamata');
-  const citazione = await pagina.evaluate(() => document.querySelector('#passo-chiamata code.chiamata')?.textContent);
+  const quotata = (await visto(pagina, '#riga-vista code')) ? '#riga-vista code' : '#passo-chiamata code.chiamata';
+  const citata = await visto(pagina, quotata);
+  const citazione = await pagina.evaluate((q) => document.querySelector(q)?.textContent, quotata);
   verifica(`${nome}: its line of code on screen, or quoted there`, sullo_schermo(segnata) ||
     (sullo_schermo(citata) && citazione === codice[disegna - 1].trim()), `${detto(segnata)} ${detto(citata)} ${citazione}`);
   const cliccata = Number((await pagina.textContent('#passo-titolo')).match(/^Chiamata (\d+) /)?.[1]);
