@@ -4,18 +4,19 @@
 // selection's start, or with none the cursor's. Once a run has ended, Indietro and Avanti,
 // and ← and → at the terminal, step through it (ripercorri.js). The explanation and the step
 // come once first asked for. Each answer comes where the reader is looking (in_vista).
-const affiancati = matchMedia('(min-width: 80em)');
 const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
 
 export class Collega {
   // nome: the program; scatola: the terminal's box; terminale(), corsa(): the terminal and the
-  // run on screen; sorgente(): the promise of the source view's module, null until asked for.
-  constructor({ nome, scatola, terminale, corsa, sorgente }) {
+  // run on screen; sorgente(): the promise of the source view's module, null until asked for;
+  // affiancati: whether the code stands beside the terminal, as the page's media query says.
+  constructor({ nome, scatola, terminale, corsa, sorgente, affiancati }) {
     this.nome = nome;
     this.terminale = terminale;
     this.corsa = corsa;
     this.sorgente = sorgente;
     this.scatola = scatola;
+    this.affiancati = affiancati;
     this.spiegazione = document.getElementById('spiegazione');
     this.risposte = document.getElementById('risposte');
     this.riga_vista = document.getElementById('riga-vista');
@@ -118,7 +119,7 @@ export class Collega {
   // Where the code is not beside the terminal, the lines marked in it are quoted under the
   // terminal, for the reader who is looking there; none, or beside, hides the quote.
   async mostra_righe(origini, questa = this.segnate) {
-    const testi = affiancati.matches ? [] : await Promise.all(origini.map(([file, riga]) => this.riga_di(file, riga)));
+    const testi = this.affiancati.matches ? [] : await Promise.all(origini.map(([file, riga]) => this.riga_di(file, riga)));
     if (questa !== this.segnate)
       return;
     this.riga_vista.replaceChildren();
@@ -171,7 +172,7 @@ export class Collega {
       import('./spiegazione.js').then((m) => {
         if (questa === this.spiegate) {
           m.spiega(this.spiegazione, this.nome, testo);
-          if (cliccata && testo !== null)
+          if (cliccata)
             this.in_cima(this.riga_vista.hidden ? this.spiegazione : this.riga_vista);
           this.in_vista();
         }

@@ -362,6 +362,7 @@ function custodisci() {
 }
 
 // The link from the output to the code (collega.js).
-const collega = new Collega({ nome, scatola, terminale: () => terminale, corsa: () => corsa, sorgente: () => sorgente });
+const collega = new Collega({ nome, scatola, terminale: () => terminale, corsa: () => corsa, sorgente: () => sorgente,
+  affiancati });
 
 avvia();

@@ -262,6 +262,26 @@ export async function corsa(nome, programma, risposte, stato, foto) {
   await pagina.close();
 }
 
+// What the terminal's screen shows under the step's marks: the text of the cells framed, and
+// whether the veil reaches the screen's last row.
+export async function nel_terminale(pagina) {
+  return pagina.evaluate(() => {
+    const schermo = document.querySelector('.xterm-screen');
+    const righe = [...document.querySelectorAll('.xterm-rows > div')];
+    const [larga, alta] = [schermo.clientWidth / 100, schermo.clientHeight / righe.length];
+    const cella = (e) => [Math.round(e.offsetTop / alta), Math.round(e.offsetLeft / larga),
+      Math.round((e.offsetLeft + e.offsetWidth) / larga), Math.round((e.offsetTop + e.offsetHeight) / alta)];
+    const incorniciato = [...schermo.querySelectorAll('.passo-attuale')].map((e) => {
+      const [riga, da, a] = cella(e);
+      return righe[riga].textContent.slice(da, a);
+    }).join('\n');
+    const fondo = Math.max(-1, ...[...schermo.querySelectorAll('.passo-dopo')].map((e) => cella(e)[3]));
+    const r = schermo.querySelector('.passo-attuale')?.getBoundingClientRect();
+    return { incorniciato, velato_fino_in_fondo: fondo === righe.length,
+      sullo_schermo: !!r && r.top >= 0 && r.bottom <= innerHeight };
+  });
+}
+
 // Clicks the row of the terminal that starts with a text, scrolled back by wheel until the row
 // is on screen; tocco taps it instead.
 export async function clicca_riga(pagina, inizio, { tocco = false } = {}) {

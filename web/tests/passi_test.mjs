@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nuova, PROMPT, prova, prova_su_pagina, radice, rispondi,
+  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nel_terminale, nuova, PROMPT, prova, prova_su_pagina, radice, rispondi,
   senza_guasti, TELEFONO, verifica, violazioni,
 } from './banco.mjs';
 
@@ -298,15 +298,10 @@ prova_su_pagina('a moment shared: the step in the link, opened where it was', { 
     document.querySelector('#passo-chiamata code.chiamata')?.textContent && document.querySelector('.xterm-screen .passo-attuale') &&
     document.querySelector('#spiegazione h3') && document.querySelector('#codice-sorgente .riga[aria-current="true"]'));
   const visto = await passo(aperta);
-  const incorniciata = await aperta.evaluate(() => {
-    const schermo = document.querySelector('.xterm-screen');
-    const righe = [...document.querySelectorAll('.xterm-rows > div')];
-    const fila = Math.round(schermo.querySelector('.passo-attuale').offsetTop / (schermo.clientHeight / righe.length));
-    return righe[fila].textContent;
-  });
+  const { incorniciato } = await nel_terminale(aperta);
   verifica('opened: the step, marked in the code and quoted', visto.segnate.join() === String(D) &&
     visto.chiamata === codice[D - 1].trim() && visto.spiegata?.includes('X= 0.100000'), JSON.stringify(visto));
-  verifica('opened: its row framed in the terminal', incorniciata.startsWith('X= 0.100000'), incorniciata);
+  verifica('opened: its row framed in the terminal', incorniciato.startsWith('X= 0.100000'), incorniciato);
 });
 
 // On a phone: a tap steps, the step shows its call and what it printed on the screen's width,

@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, attendi_stato, atteso, clicca_riga, indirizzo, lezione, prova_su_pagina, radice, TELEFONO,
+  attendi_sorgente, attendi_stato, atteso, clicca_riga, indirizzo, lezione, nel_terminale, prova_su_pagina, radice, TELEFONO,
   verifica,
 } from './banco.mjs';
 
@@ -43,26 +43,6 @@ async function visto(pagina, selettore) {
 // Whole on screen: seen, and within the window, to the rounding of a pixel.
 const sullo_schermo = (r) => r !== null && r.top >= -0.5 && r.bottom <= r.alto + 0.5;
 const detto = (r) => JSON.stringify(r && { top: Math.round(r.top), bottom: Math.round(r.bottom), alto: r.alto });
-
-// What the terminal's screen shows under the step's marks: the text of the cells framed, and
-// whether the veil reaches the screen's last row.
-async function nel_terminale(pagina) {
-  return pagina.evaluate(() => {
-    const schermo = document.querySelector('.xterm-screen');
-    const righe = [...document.querySelectorAll('.xterm-rows > div')];
-    const [larga, alta] = [schermo.clientWidth / 100, schermo.clientHeight / righe.length];
-    const cella = (e) => [Math.round(e.offsetTop / alta), Math.round(e.offsetLeft / larga),
-      Math.round((e.offsetLeft + e.offsetWidth) / larga), Math.round((e.offsetTop + e.offsetHeight) / alta)];
-    const incorniciato = [...schermo.querySelectorAll('.passo-attuale')].map((e) => {
-      const [riga, da, a] = cella(e);
-      return righe[riga].textContent.slice(da, a);
-    }).join('\n');
-    const fondo = Math.max(-1, ...[...schermo.querySelectorAll('.passo-dopo')].map((e) => cella(e)[3]));
-    const r = schermo.querySelector('.passo-attuale')?.getBoundingClientRect();
-    return { incorniciato, velato_fino_in_fondo: fondo === righe.length,
-      sullo_schermo: !!r && r.top >= 0 && r.bottom <= innerHeight };
-  });
-}
 
 // Presses a button where it stands, as a finger or the mouse does, scrolling nothing first.
 async function premi_dove_sta(pagina, selettore, tocco) {
