@@ -34,10 +34,10 @@ const codice = fs.readFileSync(path.join(radice, 'samples', '7-function', 'ostre
 const riga_con = (testo) => codice.findIndex((r) => r.includes(testo)) + 1;
 const SCRIVANIA = { width: 1280, height: 800 };
 
-// A case on a page of the engine's own, closed whatever happens.
-function caso(titolo, corpo) {
+// A case on a page of the engine's own, of the size given, closed whatever happens.
+function caso(titolo, corpo, misura = SCRIVANIA) {
   prova(`${nome}: ${titolo}`, async () => {
-    const pagina = await motore.apri(browser, SCRIVANIA);
+    const pagina = await motore.apri(browser, misura);
     try {
       await corpo(pagina);
     } finally {
@@ -160,3 +160,29 @@ caso('framed in a lesson of another origin', async (pagina) => {
     server_lezione.close();
   }
 });
+
+// At the screens a class has, a chart row clicked with its terminal in view: the row stays on
+// screen, its explanation's title shows in the answers' box, Avanti is on screen to press, and
+// the terminal frames the row's call.
+for (const [larga, alta] of [[390, 844], [768, 1024], [1024, 768], [1280, 800], [1366, 768], [1920, 1080]])
+  caso(`${larga}×${alta}: a row clicked, its answer on screen`, async (pagina) => {
+    await pagina.vai(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
+    await pagina.attendi(() => document.getElementById('stato').textContent.includes('stato di uscita') &&
+      document.querySelector('#codice-sorgente .riga') !== null);
+    await pagina.valuta(() => document.getElementById('terminale').scrollIntoView({ block: 'end' }));
+    await pagina.clic(...await pagina.valuta(dove_riga, 'X= 0.900000'));
+    await pagina.attendi(() => document.querySelector('#spiegazione h3') !== null);
+    await new Promise((fatto) => setTimeout(fatto, 400));
+    const visti = await pagina.valuta(() => {
+      const risposte = document.getElementById('risposte').getBoundingClientRect();
+      const dentro = (r, su = 0, giu = innerHeight) => r.top >= su - 1 && r.bottom <= giu + 1;
+      const riga = [...document.querySelectorAll('.xterm-rows > div')].find((d) => d.textContent.startsWith('X= 0.900000'));
+      return { riga: !!riga && dentro(riga.getBoundingClientRect()),
+        spiegazione: dentro(document.querySelector('#spiegazione h3').getBoundingClientRect(), Math.max(0, risposte.top),
+          Math.min(innerHeight, risposte.bottom)),
+        avanti: dentro(document.getElementById('avanti').getBoundingClientRect()),
+        incorniciata: document.querySelector('.xterm-screen .passo-attuale') !== null };
+    });
+    verifica(`${nome} ${larga}×${alta}: the row, its explanation, Avanti on screen, the row framed`,
+      Object.values(visti).every(Boolean), JSON.stringify(visti));
+  }, { width: larga, height: alta });
