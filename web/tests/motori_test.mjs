@@ -54,6 +54,12 @@ const dove_riga = (inizio) => {
   const r = riga?.getBoundingClientRect();
   return r ? [r.left + 60, r.top + r.height / 2] : null;
 };
+// A click on a row once the terminal's renderer has drawn it: the program's status can come
+// before its last rows reach the screen.
+async function clic_riga(pagina, inizio) {
+  await pagina.attendi(dove_riga, inizio);
+  await pagina.clic(...await pagina.valuta(dove_riga, inizio));
+}
 const dove_elemento = (id) => {
   const r = document.getElementById(id).getBoundingClientRect();
   return [r.left + r.width / 2, r.top + r.height / 2];
@@ -84,7 +90,7 @@ caso('a run shared, a line\'s code, a chart row explained, a step', async (pagin
   const visto = schermo(await pagina.valuta(testo));
   verifica(`${nome}: shared, the native run's screen`, visto === atteso('ostrel', ['0 0.1'], '0 0.1\n'), visto);
   // The row X= 0.100000: its line of code marked, and each digit's cell told as the row has it.
-  await pagina.clic(...await pagina.valuta(dove_riga, 'X= 0.100000'));
+  await clic_riga(pagina, 'X= 0.100000');
   await pagina.attendi(() => document.querySelector('#spiegazione h3') !== null);
   const segnate = await pagina.valuta(() => [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')]
     .map((r) => Number(r.dataset.numero)));
@@ -170,7 +176,7 @@ for (const [larga, alta] of [[390, 844], [768, 1024], [1024, 768], [1280, 800], 
     await pagina.attendi(() => document.getElementById('stato').textContent.includes('stato di uscita') &&
       document.querySelector('#codice-sorgente .riga') !== null);
     await pagina.valuta(() => document.getElementById('terminale').scrollIntoView({ block: 'end' }));
-    await pagina.clic(...await pagina.valuta(dove_riga, 'X= 0.900000'));
+    await clic_riga(pagina, 'X= 0.900000');
     await pagina.attendi(() => document.querySelector('#spiegazione h3') !== null);
     await new Promise((fatto) => setTimeout(fatto, 400));
     const visti = await pagina.valuta(() => {
