@@ -104,7 +104,7 @@ void leggi(float &a, float &b, Origine da)
 }
 
 // The values of a call that prints nothing, told to the page's console (colla.js) where the
-// output stands: each as %f prints it, a tab between each.
+// output stands: each as %f prints it, a tab between each; then each exactly.
 extern "C" void funzioni_passo(std::size_t pieno, const char *file, int riga, const char *fatto);
 template <std::size_t N>
 void console_dettaglio::fatto(Origine da, const float (&valori)[N])
@@ -117,6 +117,12 @@ void console_dettaglio::fatto(Origine da, const float (&valori)[N])
     }
     p[-1] = '\0';
     funzioni_passo(pieno, da.file, da.riga, testo);
+    char cifre[N * 32];
+    p = cifre;
+    for (const float v : valori)
+        p = esatto(p, v);
+    p[-1] = '\0';
+    funzioni_esatti(cifre);
 }
 template void console_dettaglio::fatto(Origine, const float (&)[2]);
 template void console_dettaglio::fatto(Origine, const float (&)[5]);

@@ -8,6 +8,10 @@
 
 #include <cstddef>
 #include <cstring>
+#if defined(__EMSCRIPTEN__)
+#include <cstdio>
+#include <type_traits>
+#endif
 
 // The NAME of the error message; each program defines it.
 extern const char PROGRAMMA[];
@@ -45,6 +49,34 @@ struct Origine {
 namespace console_dettaglio {
 extern "C" void funzioni_origine(std::size_t pieno, const char *file, int riga);
 inline void origine(Origine da) { funzioni_origine(pieno, da.file, da.riga); }
+// The values of the call placed last, each as its type and the digits that give it back
+// exactly: "f" and %.9g for a float, "d" and %.17g for a double, "-" for a value of another
+// type; a tab between each. The page works a table's values out again from them.
+extern "C" void funzioni_esatti(const char *testo);
+template <typename V>
+char *esatto(char *testo, V v)
+{
+    if constexpr (std::is_same_v<V, float>) {
+        return testo + std::sprintf(testo, "f%.9g\t", static_cast<double>(v));
+    } else if constexpr (std::is_same_v<V, double>) {
+        return testo + std::sprintf(testo, "d%.17g\t", v);
+    } else {
+        testo[0] = '-';
+        testo[1] = '\t';
+        return testo + 2;
+    }
+}
+template <typename... T>
+void esatti(T... valori)
+{
+    if constexpr (sizeof...(T) > 0) {
+        char testo[sizeof...(T) * 32]; // "d-1.2345678901234567e-308\t" at most for each
+        char *fine = testo;
+        ((fine = esatto(fine, valori)), ...);
+        fine[-1] = '\0';
+        funzioni_esatti(testo);
+    }
+}
 // A call that prints nothing, and the values it read or changed, as %f prints them: the
 // page steps on it too.
 template <std::size_t N>
@@ -58,6 +90,8 @@ struct Origine {
 };
 namespace console_dettaglio {
 inline void origine(Origine) {}
+template <typename... T>
+inline void esatti(T...) {}
 template <std::size_t N>
 inline void fatto(Origine, const float (&)[N]) {}
 } // namespace console_dettaglio
@@ -145,6 +179,7 @@ template <std::size_t N, typename... T>
 [[gnu::always_inline]] inline void stampa_formato(Origine da, const char (&formato)[N], T... valori)
 {
     origine(da);
+    esatti(valori...);
     if constexpr ((Diretto<T>::scritto && ...)) {
         constexpr std::size_t n = (N + ... + Diretto<T>::misura);
         if (n <= CAPIENZA && diretto(formato, valori...)) {

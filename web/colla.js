@@ -3,7 +3,8 @@
 // writes, standard output's with the places in the source of the calls that printed them
 // (origini: [where in bytes the call's output starts, file, line], in order of where, and
 // for a chart row what it was drawn from; for a call that prints nothing, leggi's and
-// allarga's, a fifth part, the values it read or changed);
+// allarga's, a fifth part, the values it read or changed; and a sixth, the call's values
+// exactly);
 // a read of standard input waits, through Asyncify, until Module.leggi() gives the next bytes,
 // or null at the end of the input. Where Module.scrivi returns a promise, the program waits
 // until it is kept: a page that shows the output slowly holds back a program that writes fast;
@@ -40,7 +41,7 @@ mergeInto(LibraryManager.library, {
   funzioni_origine: function (pieno, file, riga) {
     var dove = colla.scritti + pieno;
     var origini = colla.origini;
-    if (origini.length > 0 && origini[origini.length - 1][0] === dove && origini[origini.length - 1].length < 5)
+    if (origini.length > 0 && origini[origini.length - 1][0] === dove && origini[origini.length - 1][4] === undefined)
       origini.pop();
     if (!(file in colla.file))
       colla.file[file] = UTF8ToString(file);
@@ -55,6 +56,15 @@ mergeInto(LibraryManager.library, {
     if (!(file in colla.file))
       colla.file[file] = UTF8ToString(file);
     colla.origini.push([colla.scritti + pieno, colla.file[file], riga, undefined, UTF8ToString(fatto)]);
+  },
+
+  // The values of the call placed last, each exactly, as console.h writes them: a sixth part
+  // of its place.
+  funzioni_esatti__deps: ['$colla'],
+  funzioni_esatti__sig: 'vi',
+  funzioni_esatti: function (testo) {
+    var origini = colla.origini;
+    origini[origini.length - 1][5] = UTF8ToString(testo);
   },
 
   // What a chart row was drawn from, as the chart module tells it while it writes the row,

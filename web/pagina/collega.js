@@ -56,7 +56,7 @@ export class Collega {
         pulsanti: { primo: pulsante('primo'), indietro: pulsante('indietro'), avanti: pulsante('avanti'),
           ultimo: pulsante('ultimo'), grafico: pulsante('al-grafico') },
         sezione: document.getElementById('passo'),
-        spiega: (testo, cliccata) => this.spiega(testo, cliccata),
+        spiega: (testo, cliccata, riga, fino) => this.spiega(testo, cliccata, riga, fino),
         // A step says its line itself, in its own sentence.
         segna: (origini) => {
           this.mostra_righe([]);
@@ -107,7 +107,7 @@ export class Collega {
       // Once the run has ended, the line's first call becomes the step, which explains it.
       if (this.ripercorri?.passi === corsa.passi && this.ripercorri.da_riga(n, segna))
         return;
-      this.spiega(corsa.origini.spiegazione_di(n), true);
+      this.spiega(corsa.origini.spiegazione_di(n), true, n);
       segna();
     });
   }
@@ -163,19 +163,52 @@ export class Collega {
     this.sorgente()?.then((m) => questa === this.segnate && m.segna(origini, detta), () => {});
   }
 
-  // A chart row's report explained, or with none no explanation; the last asked wins over one
-  // whose module still loads. Asked for by a click, it comes to the top of the answers' box.
-  spiega(testo, cliccata = false) {
+  // A chart row's report explained; with none, the table's line counted riga, where it is
+  // one, explained from its calls up to fino (all of them with none), else no explanation.
+  // The last asked wins over one whose module still loads. Asked for by a click, it comes to
+  // the top of the answers' box.
+  spiega(testo, cliccata = false, riga = null, fino = null) {
     const questa = ++this.spiegate;
-    this.spiegazione.hidden = testo === null || this.spiegazione.hidden;
+    const tabella = testo === null && riga !== null ? this.tabella(riga, fino) : null;
+    this.spiegazione.hidden = (testo === null && tabella === null) || this.spiegazione.hidden;
+    const mostra = (fatto) => {
+      if (questa !== this.spiegate)
+        return;
+      fatto();
+      if (cliccata)
+        this.in_cima(this.riga_vista.hidden ? this.spiegazione : this.riga_vista);
+      this.in_vista();
+    };
     if (testo !== null)
-      import('./spiegazione.js').then((m) => {
-        if (questa === this.spiegate) {
-          m.spiega(this.spiegazione, this.nome, testo);
-          if (cliccata)
-            this.in_cima(this.riga_vista.hidden ? this.spiegazione : this.riga_vista);
-          this.in_vista();
-        }
-      });
+      Promise.all([import('./spiegazione.js'), this.alto()]).then(([m, alto]) => mostra(() => m.spiega(this.spiegazione, this.nome, testo, alto)));
+    else if (tabella !== null)
+      Promise.all([import('./spiegazione.js'), tabella]).then(([m, { righe, prima, sorgente }]) => m.spiega_tabella({ righe, prima,
+        codice: (file, n) => sorgente.riga_di(file, n), sorgente: (file) => sorgente.testo_del_file(file) }))
+        .then((nodi) => mostra(() => {
+          this.spiegazione.replaceChildren(...(nodi ?? []));
+          this.spiegazione.hidden = nodi === null;
+        }), () => mostra(() => { this.spiegazione.hidden = true; }));
+  }
+
+  // The chart's upper end, as %f printed it, as the latest call that widened it left it; null
+  // where none says, or the code is not there to name it.
+  async alto() {
+    const sorgente = await (this.sorgente() ?? Promise.reject()).catch(() => null);
+    if (sorgente === null)
+      return null;
+    const [{ nomi }, { lasciato }] = await Promise.all([import('./spiegazione.js'), import('./chiamata.js')]);
+    const fatte = [...(this.corsa()?.passi.fatte.values() ?? [])].sort((a, b) => b.numero - a.numero);
+    return lasciato(nomi(this.nome)[2], fatte, (file, n) => sorgente.riga_di(file, n));
+  }
+
+  // What explains the table's line counted n, with the promise of the source's module: the
+  // calls that printed it up to fino, and those before it that print nothing (passi.js);
+  // null where no call kept printed there.
+  tabella(n, fino) {
+    const trovate = this.corsa()?.passi.della_riga(n, fino) ?? null;
+    if (trovate === null || this.sorgente() === null)
+      return null;
+    const { righe, prima } = trovate;
+    return this.sorgente().then((sorgente) => ({ righe, prima, sorgente }));
   }
 }

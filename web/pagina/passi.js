@@ -2,23 +2,26 @@
 // through once the run has ended. The page is told the place of each call that prints as its
 // output starts (origini.js reads the same places), and a chart row's call what the row was
 // drawn from; and of each call into the chart module that prints nothing, leggi's and
-// allarga's, where the output then stands, with the values it read or changed (fatto). What comes between two calls that the program did not print, the
-// lines given to it as typed and standard error, goes with the call after it. Only the last calls
-// are kept, at least limite of them, so that a long run holds no more than a short one;
-// tolte counts those let go. Each call also knows where its output stands on the terminal,
-// from da to a: [line, column], the line counted from the run's first, the column as tabs
-// every eight columns leave it, counted through all that the terminal is handed, in the
-// order it is handed it: standard output and error as each is drawn, the keys' echo as typed.
-// A call's place starts past the line breaks that its output starts with (inizio is where
-// the output starts).
+// allarga's, where the output then stands, with the values it read or changed (fatto). Each
+// call comes with its values exactly too (esatti, as colla.js has them). What comes between
+// two calls that the program did not print, the lines given to it as typed and standard
+// error, goes with the call after it. Only the last calls are kept, at least limite of them,
+// so that a long run holds no more than a short one; tolte counts those let go, and numero
+// counts each call from the run's first. Each call also knows where its output stands on the
+// terminal, from da to a: [line, column], the line counted from the run's first, the column
+// as tabs every eight columns leave it, counted through all that the terminal is handed, in
+// the order it is handed it: standard output and error as each is drawn, the keys' echo as
+// typed. A call's place starts past the line breaks that its output starts with (inizio is
+// where the output starts).
 const ALTRO = 1 << 16;
 
 export class Passi {
   constructor(limite) {
     this.limite = limite;
-    this.chiamate = []; // {file, riga, spiegazione, fatto, prima, testo, inizio, da, a}
+    this.chiamate = []; // {numero, file, riga, spiegazione, fatto, esatti, prima, testo, inizio, da, a}
     this.stampa = null; // the last call that prints, whose output the next bytes continue
     this.tolte = 0;
+    this.fatte = new Map(); // the last call of each line of code that prints nothing, kept or not
     this.dove = [0, 0]; // where the next character goes on the terminal
     this.altro_in_attesa = ''; // shown since the last call, for the next one
     this.decodifica = new TextDecoder();
@@ -29,13 +32,15 @@ export class Passi {
   // colla.js makes them).
   uscita(bytes, origini) {
     let da = 0;
-    for (const [dove, file, riga, spiegazione, fatto] of origini) {
+    for (const [dove, file, riga, spiegazione, fatto, esatti] of origini) {
       this.continua(bytes.subarray(da, dove));
-      const chiamata = { file, riga, spiegazione: spiegazione ?? null, fatto: fatto ?? null, prima: this.altro_in_attesa, testo: '',
-        inizio: [...this.dove], da: [...this.dove], a: [...this.dove] };
+      const chiamata = { numero: this.tolte + this.chiamate.length + 1, file, riga, spiegazione: spiegazione ?? null, fatto: fatto ?? null,
+        esatti: esatti ?? null, prima: this.altro_in_attesa, testo: '', inizio: [...this.dove], da: [...this.dove], a: [...this.dove] };
       this.chiamate.push(chiamata);
       if (fatto === undefined)
         this.stampa = chiamata;
+      else
+        this.fatte.set(`${file}:${riga}`, chiamata);
       this.altro_in_attesa = '';
       da = dove;
     }
@@ -46,6 +51,35 @@ export class Passi {
       this.chiamate.splice(0, via);
       this.tolte += via;
     }
+  }
+
+  // Whether a call printed on the line counted n from the run's first: its output starts there
+  // or before, and ends past the line's start.
+  sulla_riga({ da, a }, n) {
+    return da[0] <= n && (n < a[0] || (n === a[0] && a[1] > 0));
+  }
+
+  // The calls that explain the line counted n from the run's first: those kept that printed
+  // it, up to the call fino (all of them with none), and before them the last call of each
+  // line of code that prints nothing, kept or not, in the order made; null where no call
+  // kept printed there.
+  della_riga(n, fino = null) {
+    const ultima = fino === null ? this.chiamate.length - 1 : this.chiamate.indexOf(fino);
+    const righe = this.chiamate.filter((c, k) => k <= ultima && c.fatto === null && this.sulla_riga(c, n));
+    if (righe.length === 0)
+      return null;
+    // A line of code's last call before the line, among those kept; else its last of all,
+    // where that came before the line.
+    const viste = new Map();
+    for (let k = this.chiamate.indexOf(righe[0]) - 1; k >= 0; k--) {
+      const { file, riga, fatto } = this.chiamate[k];
+      if (fatto !== null && !viste.has(`${file}:${riga}`))
+        viste.set(`${file}:${riga}`, this.chiamate[k]);
+    }
+    for (const [dove, chiamata] of this.fatte)
+      if (!viste.has(dove) && chiamata.numero < righe[0].numero)
+        viste.set(dove, chiamata);
+    return { righe, prima: [...viste.values()].sort((a, b) => a.numero - b.numero) };
   }
 
   // Text that the program did not print to its standard output: a line given to it, or bytes

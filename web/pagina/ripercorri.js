@@ -5,6 +5,7 @@
 // the last, and the chart's first row; at the terminal so do ←, →, Home, End and G. A click
 // on a line makes its call the step. The terminal shows the step too, the call's output
 // framed and what came after it veiled (velo.js).
+import { argomenti, meno, valori_stampati } from './chiamata.js';
 import { Velo } from './velo.js';
 
 // A text as C writes it in a literal, so that the tabs and line breaks that a call printed
@@ -14,41 +15,6 @@ function letterale(testo) {
 }
 
 const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, italiano, inglese);
-
-// The arguments of the call that a line of code makes, as the code writes them.
-function argomenti(codice) {
-  const dentro = codice.slice(codice.indexOf('(') + 1, codice.lastIndexOf(')'));
-  const parti = [];
-  let profondita = 0;
-  let parte = '';
-  for (const c of dentro) {
-    profondita += c === '(' ? 1 : c === ')' ? -1 : 0;
-    if (c === ',' && profondita === 0) {
-      parti.push(parte.trim());
-      parte = '';
-    } else {
-      parte += c;
-    }
-  }
-  return [...parti, parte.trim()].filter((p) => p !== '');
-}
-const meno = (t) => t.replace(/^-/, '\u2212');
-
-// The values of a call that prints, by the names of its arguments: a chart row's from what
-// the row was drawn from, as the chart module tells it; stampa's as its format printed them,
-// each %f read back from the text the call printed. None where the text does not read so.
-function valori_stampati(codice, testo, spiegazione) {
-  const nomi = argomenti(codice);
-  if (spiegazione !== null)
-    return spiegazione.split('\t').slice(0, 6).map((v, i) => [nomi[i], meno(v)]).filter(([n]) => n !== undefined);
-  const letterale = nomi[0]?.match(/^"((?:[^"\\]|\\.)*)"$/)?.[1];
-  if (letterale === undefined)
-    return [];
-  const formato = letterale.replace(/\\(.)/g, (_, c) => ({ n: '\n', t: '\t' }[c] ?? c));
-  const pezzi = formato.split('%f').map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
-  const letti = testo.match(new RegExp('^' + pezzi.join('(-?[0-9a-z.]+)') + '$'))?.slice(1) ?? [];
-  return letti.length === nomi.length - 1 ? letti.map((v, i) => [nomi[i + 1], meno(v)]) : [];
-}
 
 // What a call that prints nothing did, in both languages, from its values (fatto, as the
 // chart module tells them) and its arguments' names: leggi's two reals as the read leaves
@@ -171,7 +137,7 @@ export class Ripercorri {
   // the line's code marked by segna(), as a click marks it; false where no call kept printed
   // there.
   da_riga(n, segna) {
-    const k = this.passi?.chiamate.findIndex(({ da, a }) => da[0] <= n && (n < a[0] || (n === a[0] && a[1] > 0))) ?? -1;
+    const k = this.passi?.chiamate.findIndex((c) => this.passi.sulla_riga(c, n)) ?? -1;
     if (k >= 0)
       this.vai(k, segna);
     return k >= 0;
@@ -282,7 +248,7 @@ export class Ripercorri {
     // key, with the step, at the top of the answers.
     if (segna === null)
       this.sezione.parentElement.scrollTop = 0;
-    this.spiega(spiegazione, segna !== null);
+    this.spiega(spiegazione, segna !== null, da[0], segna === null ? this.passi.chiamate[k] : null);
     this.velo.mostra(da, a);
     this.mostrato(tolte + k + 1);
     // One short sentence for a screen reader: which call, and where; the rest on demand.

@@ -63,8 +63,13 @@ function testo_di(file) {
 // The text of line numero of a source file (file as the program names it, from the project's
 // top folder), without its indent; null where there is none.
 export async function riga_di(file, numero) {
-  const righe = (await testo_di(file.split('/').pop()).catch(() => '')).split('\n');
+  const righe = (await testo_del_file(file)).split('\n');
   return numero >= 1 && numero <= righe.length ? righe[numero - 1].trim() : null;
+}
+
+// The text of a source file, as the program names it; '' where there is none.
+export function testo_del_file(file) {
+  return testo_di(file.split('/').pop()).catch(() => '');
 }
 
 async function carica(file) {

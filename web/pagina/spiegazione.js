@@ -2,14 +2,16 @@
 // row with (origini.js keeps it for each row on the terminal): x, the three values, the lower
 // end and the cell's width as the program prints them, then each value's quotient and column
 // as the program worked them out. Nothing here is worked out again but which cells hold
-// which digits, read off those columns.
+// which digits, read off those columns. And how each value of a table's line came out, as
+// tabella.js works it out again from the program's code.
+import { lavori } from './tabella.js';
 
 // The cells of a row, and the names that each program gives the row's lower end, its cells'
 // width and the upper end, as the page's head has them from the chart module and the
 // programs.
 const LARGHEZZA = Number(document.querySelector('meta[name="larghezza"]').content);
 const ULTIMA = LARGHEZZA - 1;
-const nomi = (programma) => document.querySelector(`meta[name="riga-${programma}"]`).content.split(' ');
+export const nomi = (programma) => document.querySelector(`meta[name="riga-${programma}"]`).content.split(' ');
 
 // A number as the program printed it, with a true minus sign; in parentheses where it is put
 // into a subtraction.
@@ -64,10 +66,31 @@ function dove_cade({ f, valore, quoziente, preciso, colonna, coperta_da, copre, 
   return [`${qui}: l\u00ec compare la cifra ${f}${sopra}.`, `${here}, where the digit ${f} shows${over}.`];
 }
 
+// An explanation's part in one language: a paragraph, then a list of its lines, each with
+// the data attributes that dati(i) gives line i.
+export function blocco(lingua, inizio, righe, dati) {
+  const parte = document.createElement('div');
+  if (lingua === 'en') {
+    parte.lang = 'en';
+    parte.className = 'in-inglese';
+  }
+  const p = document.createElement('p');
+  p.textContent = inizio;
+  const elenco = document.createElement('ul');
+  righe.forEach((riga, i) => {
+    const voce = document.createElement('li');
+    voce.textContent = riga;
+    Object.assign(voce.dataset, dati(i));
+    elenco.append(voce);
+  });
+  parte.append(p, elenco);
+  return parte;
+}
+
 // Fills elemento with the explanation of a row of the program nome, from testo, the row's
-// report: a title, then all of it in Italian, then all of it in English; hides it where there
-// is none.
-export function spiega(elemento, nome, testo) {
+// report, and the upper end's value as %f printed it, where it is known: a title, then all of
+// it in Italian, then all of it in English; hides it where there is none.
+export function spiega(elemento, nome, testo, alto_stampato = null) {
   elemento.replaceChildren();
   elemento.hidden = testo === null;
   if (testo === null)
@@ -94,25 +117,8 @@ export function spiega(elemento, nome, testo) {
       vandry: nome === 'vandry' });
     return [`${conto}; ${it}`, `${conto}; ${en}`];
   });
-  const blocco = (lingua, inizio, righe, dati) => {
-    const parte = document.createElement('div');
-    if (lingua === 'en') {
-      parte.lang = 'en';
-      parte.className = 'in-inglese';
-    }
-    const p = document.createElement('p');
-    p.textContent = inizio;
-    const elenco = document.createElement('ul');
-    righe.forEach((riga, i) => {
-      const voce = document.createElement('li');
-      voce.textContent = riga;
-      Object.assign(voce.dataset, dati(i));
-      elenco.append(voce);
-    });
-    parte.append(p, elenco);
-    return parte;
-  };
-  const ampiezza = `(${alto} \u2212 ${basso}) / ${LARGHEZZA} = ${passo}`;
+  const coi_numeri = alto_stampato === null ? '' : ` = (${segno(alto_stampato)} \u2212 ${dentro_una_differenza(Ymin)}) / ${LARGHEZZA}`;
+  const ampiezza = `(${alto} \u2212 ${basso}) / ${LARGHEZZA}${coi_numeri} = ${passo}`;
   elemento.append(titolo,
     blocco('it', `La larghezza di ogni casella \u00e8 ${larghezza} = ${ampiezza}, e la casella 0 comincia da ${basso} = ${segno(Ymin)}. ` +
       `Un valore v cade nella casella data da (v \u2212 ${basso}) / ${larghezza}, troncato verso lo zero; si disegnano le caselle da 0 a ${ULTIMA}.`,
@@ -120,4 +126,35 @@ export function spiega(elemento, nome, testo) {
     blocco('en', `Each cell is ${larghezza} = ${ampiezza} wide, and cell 0 starts at ${basso} = ${segno(Ymin)}. ` +
       `A value v falls in the cell (v \u2212 ${basso}) / ${larghezza}, truncated toward zero; cells 0 to ${ULTIMA} are drawn.`,
     voci.map(([, en]) => en), (i) => ({ function: String(i + 1) })));
+}
+
+// The explanation of a table's line, from the calls that printed it (righe: their {file,
+// riga, testo, fatto, esatti}) and those before it that print nothing (prima), given
+// codice(file, line), the promise of a line of code, and sorgente(file), of a file's text
+// (tabella.js works it out): the promise of its elements, a title and a part in each
+// language; null where it explains no value.
+export async function spiega_tabella({ righe, prima, codice, sorgente }) {
+  const file = righe[0]?.file;
+  if (file === undefined)
+    return null;
+  const [testo, codici, codici_prima] = await Promise.all([sorgente(file), Promise.all(righe.map((c) => codice(c.file, c.riga))),
+    Promise.all(prima.map((c) => codice(c.file, c.riga)))]);
+  if (!testo)
+    return null;
+  const { stampati, spiegati } = lavori({ righe, codici, prima, codici_prima, testo });
+  if (spiegati.length === 0)
+    return null;
+  const primo = stampati.find(([nome]) => !spiegati.some(([n]) => n === nome));
+  const titolo = document.createElement('h3');
+  window.in_due_lingue(titolo, primo ? `La riga della tabella con ${primo[0]} = ${segno(primo[1].testo)}` : 'La riga della tabella',
+    primo ? `The table's row with ${primo[0]} = ${segno(primo[1].testo)}` : "The table's row");
+  return [titolo,
+    blocco('it', "Ogni valore \u00e8 ricalcolato come lo calcola il programma: un'operazione tra due float si fa in float, " +
+      'una in cui entra un double si fa in double. Nei passi i numeri sono scritti per intero, con tutte le cifre che ridanno ' +
+      'il valore esatto; %f li stampa arrotondati a sei decimali.',
+    spiegati.map(([, , , [it]]) => it), (i) => ({ variabile: spiegati[i][0] })),
+    blocco('en', 'Each value is worked out again as the program works it out: an operation between two floats is done in float, ' +
+      'one with a double in it in double. In the steps the numbers are written in full, with all the digits that give back the ' +
+      'exact value; %f prints them rounded to six decimals.',
+    spiegati.map(([, , , [, en]]) => en), (i) => ({ variable: spiegati[i][0] }))];
 }

@@ -131,9 +131,11 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   const fino_a = (k) => stampati[0] + (k > 0 ? '0 0.1\n' + stampati.slice(1, k + 1).join('') : '');
   const diverse = avanti.slice(0, N).flatMap((p, k) => (p.uscita === fino_a(k) ? [] : [`${k + 1}: ${JSON.stringify(p.uscita)}`]));
   verifica('forward: the output up to the call, no further', diverse.length === 0, diverse.join('\n'));
-  verifica('forward: a chart row explained, other calls not',
-    JSON.stringify(avanti.map((p) => p.spiegata?.match(/X= \S+/)[0] ?? null)) ===
-    JSON.stringify([...Array(14).fill(null), 'X= 0.000000', 'X= 0.100000', null, null]),
+  // A table's line once its values are printed, by its x; a chart row by its X=.
+  verifica('forward: a table line explained once its values are printed, a chart row, other calls not',
+    JSON.stringify(avanti.map((p) => p.spiegata?.match(/X= \S+|x = \S+/)[0] ?? null)) ===
+    JSON.stringify([...Array(7).fill(null), 'x = 0.000000', ...Array(4).fill(null), 'x = 0.100000', null, 'X= 0.000000', 'X= 0.100000',
+      null, null]),
     JSON.stringify(avanti.map((p) => p.spiegata)));
   verifica('forward: nothing said of calls let go', avanti.every((p) => p.inizio === null), avanti[0].inizio);
   // A screen reader hears one short sentence a step: all the live regions hold, on a chart

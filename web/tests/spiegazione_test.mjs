@@ -61,7 +61,9 @@ prova_su_pagina('ostrel 0 0.1, the row X= 0.100000, value by value', { viewport:
     verifica(`0 0.1: ${numero} told`, s.testo.includes(numero), s.testo);
   verifica('0 0.1: Italian, then English', JSON.stringify(s.parti) === JSON.stringify([{ lingua: 'it', inglese: false }, { lingua: 'en', inglese: false }]),
     JSON.stringify(s.parti));
-  verifica('0 0.1: where the cells\' width comes from', s.testo.includes('intervallo = (Ymax \u2212 Ymin) / 60 = 0.472500'), s.testo);
+  // Ymax as the last allarga left it: 23.25, the largest value, f3(0.1).
+  verifica('0 0.1: where the cells\' width comes from, its numbers put in',
+    s.testo.includes('intervallo = (Ymax \u2212 Ymin) / 60 = (23.250000 \u2212 (\u22125.100000)) / 60 = 0.472500'), s.testo);
   const [f1, f2, f3] = s.funzioni;
   // The numbers put in, worked out by hand: (1.8 + 5.1) / 0.4725 = 14.6031746...
   verifica('0 0.1: f1 in cell 14, its numbers put in', f1.cella === '14' && f1.dentro === 'true' &&
@@ -72,7 +74,29 @@ prova_su_pagina('ostrel 0 0.1, the row X= 0.100000, value by value', { viewport:
     f3.en.includes('past the last (59)') && f3.en.includes('largest value, Ymax'), JSON.stringify(f3));
 });
 
-prova_su_pagina('a line that is not a chart row explains nothing', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
+// A table's line clicked: each value worked out from its function's code, Italian first.
+prova_su_pagina('ostrel 0 0.1, the table line x = 0.100000 clicked: each value worked out from its code', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
+  await pagina.goto(indirizzo);
+  await rispondi(pagina, 'ostrel', ['0 0.1']);
+  await clicca_riga(pagina, '0.100000 ');
+  await pagina.waitForFunction(() => document.querySelector('#spiegazione h3')?.textContent.includes('tabella'));
+  const s = await pagina.evaluate(() => ({
+    visibile: !document.getElementById('spiegazione').hidden,
+    titolo: document.querySelector('#spiegazione h3').textContent,
+    voci: [...document.querySelectorAll('#spiegazione [data-variabile]')].map((e) => [e.dataset.variabile, e.textContent]),
+    en: [...document.querySelectorAll('#spiegazione [lang="en"] [data-variable]')].map((e) => e.textContent),
+    parti: [...document.querySelectorAll('#spiegazione > div')].map((d) => d.lang || 'it'),
+  }));
+  verifica('table line: shown, titled by its x', s.visibile && s.titolo.includes('La riga della tabella con x = 0.100000') &&
+    s.titolo.includes("The table's row with x = 0.100000"), JSON.stringify(s));
+  verifica('table line: Italian, then English', JSON.stringify(s.parti) === JSON.stringify(['it', 'en']), JSON.stringify(s.parti));
+  verifica('table line: y1, y2, y3, each with its function\'s code and numbers', JSON.stringify(s.voci.map(([v]) => v)) === '["y1","y2","y3"]' &&
+    s.voci[0][1].startsWith('y1 = f1(0.100000) = 0.100000 \u00d7 (\u221222) + 4 = 1.800000. Passo per passo:') &&
+    s.voci[1][1].startsWith('y2 = f2(0.100000) = \u22125 \u2212 0.100000 = \u22125.100000.') &&
+    s.en[2].startsWith('y3 = f3(0.100000) = 0.100000 \u00d7 12.5 + 22 = 23.250000. Step by step:'), JSON.stringify(s));
+});
+
+prova_su_pagina('a line that is neither a chart row nor a table line explains nothing', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await clicca_riga(pagina, 'X= 0.000000');
