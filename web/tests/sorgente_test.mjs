@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_prompt, attendi_sorgente, browser, clicca_riga, indirizzo, nuova, prova, prova_su_pagina, radice, rispondi,
+  attendi_prompt, attendi_sorgente, browser, clicca_riga, digita, indirizzo, nuova, prova, prova_su_pagina, radice, rispondi,
   senza_guasti, TELEFONO, verifica, violazioni,
 } from './banco.mjs';
 
@@ -259,6 +259,26 @@ prova_su_pagina('F2 marks the line at the cursor or the selection', { viewport: 
   const selezione = await segnate(pagina);
   verifica('F2 over a selection: its line', selezione.righe.join(' ') === righe_con('ostrel.cpp', ['stampa("\\nIl min e il max']).join(' '),
     JSON.stringify(selezione));
+});
+
+// F2 with no selection once the terminal has scrolled: the cursor's line is counted from the
+// buffer's top, past the rows scrolled out. Blank lines typed at vandry's first prompt, more
+// than the terminal has rows, push its second prompt, where the cursor then waits, far down.
+prova_su_pagina('F2 at the cursor, the terminal scrolled: the line the cursor is on', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
+  await pagina.goto(indirizzo + '?programma=vandry');
+  await attendi_prompt(pagina, 0, 'vandry');
+  await attendi_sorgente(pagina);
+  const righe = await pagina.evaluate(() => document.querySelectorAll('.xterm-rows > div').length);
+  for (let k = 0; k < righe + 5; k++)
+    await pagina.keyboard.press('Enter');
+  await digita(pagina, '1 1');
+  await attendi_prompt(pagina, 1, 'vandry');
+  // The rows scrolled out, past those on screen.
+  const spostato = await pagina.evaluate((n) => window.funzioni.testo().split('\n').length - n, righe);
+  await pagina.keyboard.press('F2');
+  const visto = await segnate(pagina);
+  verifica('F2 at the cursor, scrolled: the second prompt', spostato > 0 &&
+    visto.righe.join(' ') === righe_con('vandry.cpp', ['stampa("\\n dammi il punto 2']).join(' '), JSON.stringify({ spostato, ...visto }));
 });
 
 // Quick taps on a phone, on neighbouring lines printed by other code: each marks its own.
