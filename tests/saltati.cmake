@@ -1,0 +1,36 @@
+# Why each test of the last run that was skipped was skipped, from ctest's log of it (LOG),
+# for ctest's own output, where a skip shows as "Skipped" alone. A GoogleTest case says why on
+# the line after its "Skipped"; a script of the project on a line that starts "skipped: ".
+# ctest runs this after the tests (CTestCustom.cmake); it fails nothing.
+#   cmake -DLOG=build/Testing/Temporary/LastTest.log -P tests/saltati.cmake
+if(NOT EXISTS "${LOG}")
+  return()
+endif()
+file(READ "${LOG}" testo)
+# One line an element, a semicolon in a line kept apart from the list's own.
+string(REPLACE ";" "<punto e virgola>" testo "${testo}")
+string(REPLACE "\n" ";" righe "${testo}")
+set(nome "")
+set(perche_dopo FALSE)
+set(primo TRUE)
+foreach(riga IN LISTS righe)
+  set(perche "")
+  if(riga MATCHES "^[0-9]+/[0-9]+ Test: (.+)$")
+    set(nome "${CMAKE_MATCH_1}")
+  elseif(perche_dopo)
+    set(perche "${riga}")
+    set(perche_dopo FALSE)
+  elseif(riga MATCHES ": Skipped$")
+    set(perche_dopo TRUE)
+  elseif(riga MATCHES "^skipped: (.+)$")
+    set(perche "${CMAKE_MATCH_1}")
+  endif()
+  if(NOT perche STREQUAL "")
+    if(primo)
+      message("Skipped, and why:")
+      set(primo FALSE)
+    endif()
+    string(REPLACE "<punto e virgola>" ";" perche "${perche}")
+    message("  ${nome}: ${perche}")
+  endif()
+endforeach()
