@@ -161,8 +161,9 @@ export function senza_guasti(nome, pagina) {
 }
 // A case on a page of its own, nuova's with opzioni, handed to corpo with altra, which opens
 // another page as nuova does: whatever corpo does, each page is then checked for what went
-// wrong in it, and closed.
-export function prova_su_pagina(nome, opzioni, corpo) {
+// wrong in it, and closed. With guasti_attesi, where what goes wrong is the case itself, a
+// file refused or a page opened from the disk, the pages are closed unchecked.
+export function prova_su_pagina(nome, { guasti_attesi = false, ...opzioni }, corpo) {
   prova(nome, async () => {
     const pagine = [await nuova(opzioni)];
     const altra = async (opz = {}) => {
@@ -173,7 +174,8 @@ export function prova_su_pagina(nome, opzioni, corpo) {
       await corpo(pagine[0], altra);
     } finally {
       for (const [i, pagina] of pagine.entries()) {
-        senza_guasti(i === 0 ? nome : `${nome}, page ${i + 1}`, pagina);
+        if (!guasti_attesi)
+          senza_guasti(i === 0 ? nome : `${nome}, page ${i + 1}`, pagina);
         await pagina.close();
       }
     }

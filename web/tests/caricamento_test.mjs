@@ -4,8 +4,8 @@
 import path from 'node:path';
 import { after } from 'node:test';
 import {
-  attendi_prompt, attendi_sorgente, attendi_stato, atteso, browser, digita, indirizzo, lezione, mostrato, nuova, prova,
-  prova_su_pagina, rispondi, senza_guasti, sito, verifica, violazioni,
+  attendi_prompt, attendi_sorgente, attendi_stato, atteso, digita, indirizzo, lezione, mostrato, prova_su_pagina,
+  rispondi, sito, verifica, violazioni,
 } from './banco.mjs';
 
 // Failures said in the page. A name it does not know, be it one that every JavaScript object
@@ -26,8 +26,7 @@ for (const nome of ['zzz', 'constructor', '__proto__', 'toString', 'hasOwnProper
   verifica(`${caso}: ostrel runs`, avviso.titolo.startsWith('ostrel'), avviso.titolo);
 });
 // Opened as a file: it says that it must be served over http, and how.
-prova('the page carries its own policy', async () => {
-  const pagina = await browser.newPage();
+prova_su_pagina('the page carries its own policy', { guasti_attesi: true }, async (pagina) => {
   await pagina.goto('file://' + path.resolve(sito, 'index.html'));
   // Its own policy goes with it wherever it is served from, or from no server at all.
   const politica = await pagina.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
@@ -40,7 +39,6 @@ prova('the page carries its own policy', async () => {
   const stato = await pagina.textContent('#stato');
   verifica('opened as a file: nothing else says that a script failed', !/caricare|could not/.test(stato) &&
     stato.includes('server'), stato);
-  await pagina.close();
 });
 // The early script that comes after the page's own: the page has started the run's worker
 // already, and the program's script is asked for once, for that worker alone.
@@ -66,8 +64,7 @@ prova_su_pagina('the early script late: no second worker', {}, async (pagina) =>
 // A page's script that comes after its program has printed and waits: what the early worker
 // said meanwhile is taken in the order it was said, so that a shared run's line is typed
 // after its prompt, as a native run's screen has it.
-prova('the page\'s script late: the early worker\'s messages in order', async () => {
-  const pagina = await nuova();
+prova_su_pagina('the page\'s script late: the early worker\'s messages in order', {}, async (pagina) => {
   await pagina.route('**/pagina.js', async (via) => {
     await new Promise((fatto) => setTimeout(fatto, 2000));
     await via.continue();
@@ -77,13 +74,10 @@ prova('the page\'s script late: the early worker\'s messages in order', async ()
   const visto = await mostrato(pagina);
   const voluto = atteso('ostrel', ['0 0.1'], '0 0.1\n');
   verifica('the page\'s script late: the screen of a native run', visto === voluto, visto);
-  senza_guasti('the page\'s script late', pagina);
-  await pagina.close();
 });
 
 // A program that comes slowly: "loading" until it runs. One that cannot be loaded: said.
-prova('a slow download: loading first', async () => {
-  const pagina = await nuova();
+prova_su_pagina('a slow download: loading first', {}, async (pagina) => {
   await pagina.route('**/ostrel.wasm', async (via) => {
     await new Promise((fatto) => setTimeout(fatto, 1500));
     await via.continue();
@@ -95,22 +89,18 @@ prova('a slow download: loading first', async () => {
   verifica('a slow download: loading first', prima.includes('Caricamento') && prima.includes('Loading'), prima);
   verifica('a slow download: then running', (await pagina.textContent('#stato')).includes('In esecuzione'),
     await pagina.textContent('#stato'));
-  await pagina.close();
 });
-for (const file of ['ostrel.wasm', 'ostrel.js']) prova(`${file} missing: said`, async () => {
-  const pagina = await browser.newPage();
+for (const file of ['ostrel.wasm', 'ostrel.js']) prova_su_pagina(`${file} missing: said`, { guasti_attesi: true }, async (pagina) => {
   await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
   await pagina.goto(indirizzo);
   const detto = await attendi_stato(pagina, 'stato possibile caricare');
   verifica(`${file} missing: said`, detto.includes('could not be loaded'), detto);
-  await pagina.close();
 });
 
 // Before the page's own script runs, the page itself says that it is loading, and has no Stop
 // to press; where that script, or the terminal that it imports, cannot be loaded, its status
 // says so, with no Stop and no terminal left.
-prova('before the script: loading, said by the page', async () => {
-  const pagina = await browser.newPage();
+prova_su_pagina('before the script: loading, said by the page', {}, async (pagina) => {
   await pagina.route('**/pagina.js', async (via) => {
     await new Promise((fatto) => setTimeout(fatto, 1500));
     await via.continue();
@@ -122,17 +112,14 @@ prova('before the script: loading, said by the page', async () => {
   verifica('before the script: no Stop', await pagina.isHidden('#ferma'), 'Stop shown');
   await pagina.waitForFunction(() => window.funzioni !== undefined);
   await attendi_prompt(pagina, 0, 'ostrel');
-  await pagina.close();
 });
-for (const file of ['pagina.js', 'xterm/xterm.esm.js']) prova(`${file} missing: said`, async () => {
-  const pagina = await browser.newPage();
+for (const file of ['pagina.js', 'xterm/xterm.esm.js']) prova_su_pagina(`${file} missing: said`, { guasti_attesi: true }, async (pagina) => {
   await pagina.route('**/' + file, (via) => via.fulfill({ status: 404 }));
   await pagina.goto(indirizzo);
   const detto = await attendi_stato(pagina, 'stato possibile caricare');
   verifica(`${file} missing: said`, detto.includes('could not be loaded: pagina.js'), detto);
   verifica(`${file} missing: no Stop, no terminal`, await pagina.isHidden('#ferma') && await pagina.isHidden('#terminale'),
     'still shown');
-  await pagina.close();
 });
 
 // On a slow line, 2 s there and back and 50 kB/s, as a school's may be: every file that the
@@ -142,8 +129,7 @@ for (const file of ['pagina.js', 'xterm/xterm.esm.js']) prova(`${file} missing: 
 // serve it. Before the page's own files come, the status is on screen at the first paint.
 const PRIMI = ['', 'anticipo.js', 'xterm/xterm.css', 'stile.css', 'xterm/xterm.esm.js', 'ostrel.wasm', 'avvisi.js', 'pagina.js'];
 for (const [come, dove, tetto] of [['uncompressed', '', 17], ['compressed', 'gz/', 9]]) {
-  prova(`a slow line, ${come}: the first prompt within ${tetto} s`, async () => {
-    const pagina = await nuova();
+  prova_su_pagina(`a slow line, ${come}: the first prompt within ${tetto} s`, {}, async (pagina) => {
     const cdp = await pagina.context().newCDPSession(pagina);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions',
@@ -172,8 +158,6 @@ for (const [come, dove, tetto] of [['uncompressed', '', 17], ['compressed', 'gz/
       prima.some(([f]) => f === 'ostrel.js'), prima.map(([f, t]) => `${f || '/'} ${t - inizio}`).join(', '));
     const al_primo = await pagina.evaluate(() => window.stato_al_primo_disegno);
     verifica(`a slow line, ${come}: the status in the first paint`, al_primo?.includes('Caricamento') ?? false, String(al_primo));
-    senza_guasti(`a slow line, ${come}`, pagina);
-    await pagina.close();
   });
 }
 
@@ -198,13 +182,11 @@ prova_su_pagina('the worker refuses a name that is not its program', {}, async (
 });
 
 // A browser that starts no worker, as under a policy of Trusted Types: said, not left loading.
-prova('a worker that cannot start: said', async () => {
-  const pagina = await nuova();
+prova_su_pagina('a worker that cannot start: said', { guasti_attesi: true }, async (pagina) => {
   await pagina.goto(indirizzo + 'tt/');
   const detto = await attendi_stato(pagina, 'stato possibile avviare');
   verifica('a worker that cannot start: said in both languages', detto.includes('could not be started'), detto);
   verifica('a worker that cannot start: no Stop', await pagina.isHidden('#ferma'), 'shown');
-  await pagina.close();
 });
 
 // Accessibility: axe-core finds no violation of WCAG 2.1 A or AA at the prompt and after a
@@ -284,8 +266,8 @@ prova_su_pagina('framed narrow: the load moves the lesson not at all', { viewpor
 // Framed in a lesson page of another origin, with Incorpora's code: the page takes no focus
 // until the reader clicks into it, so Space and Page Down scroll the lesson and type nothing;
 // a click into the terminal, and the run goes as anywhere.
-prova('framed in a lesson: the focus only once clicked, and the code to embed', async () => {
-  const pagina = await nuova({ viewport: { width: 1280, height: 800 } });
+prova_su_pagina('framed in a lesson: the focus only once clicked, and the code to embed', { viewport: { width: 1280, height: 800 } },
+  async (pagina, seconda) => {
   await pagina.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('0 0.1\n'));
   await attendi_stato(pagina, 'stato di uscita');
@@ -317,7 +299,7 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
     `${testo.repeat(12)}</body></html>`;
   const server_lezione = await lezione(corpo);
   after(() => server_lezione.close());
-  const altra = await nuova({ viewport: { width: 1280, height: 800 } });
+  const altra = await seconda({ viewport: { width: 1280, height: 800 } });
   await altra.goto(`http://127.0.0.1:${server_lezione.address().port}/lezione.html`);
   const riquadro = altra.frameLocator('iframe');
   const cornice = altra.frames().find((f) => f !== altra.mainFrame());
@@ -376,6 +358,4 @@ prova('framed in a lesson: the focus only once clicked, and the code to embed', 
     (await cornice.isVisible('#incorporato .copiato')) === (negli_appunti === nel_riquadro) &&
     (await cornice.isVisible('#incorporato .non-copiato')) === (negli_appunti !== nel_riquadro),
     `${await cornice.innerText('#incorporato')} / ${negli_appunti.slice(0, 40)}`);
-  senza_guasti('framed in a lesson', altra);
-  await altra.close();
 });

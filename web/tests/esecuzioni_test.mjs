@@ -7,8 +7,8 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, indirizzo, mostrato, nativi, nuova,
-  PROMPT, prova, prova_su_pagina, rallenta, rispondi, schermata, schermo, senza_guasti, TELEFONO, verifica,
+  attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, indirizzo, mostrato, nativi, PROMPT, prova,
+  prova_su_pagina, rallenta, rispondi, schermata, schermo, senza_guasti, TELEFONO, verifica,
 } from './banco.mjs';
 import { ESEMPI } from '../pagina/esempi.js';
 
@@ -144,9 +144,8 @@ prova_su_pagina('a phone: the rows whole', TELEFONO, async (pagina) => {
 
 // Stop pressed just as a short run ends, at several moments, on a slow CPU, then Ricomincia:
 // the new run is untouched by the old one's end, and runs as a first one does.
-for (const attesa of [0, 15, 40, 80, 150, 300]) prova(`Stop ${attesa} ms after Enter, then Ricomincia`, async () => {
+for (const attesa of [0, 15, 40, 80, 150, 300]) prova_su_pagina(`Stop ${attesa} ms after Enter, then Ricomincia`, {}, async (pagina) => {
   const nome = `Stop ${attesa} ms after Enter, then Ricomincia`;
-  const pagina = await nuova();
   await rallenta(pagina, 6);
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -168,8 +167,6 @@ for (const attesa of [0, 15, 40, 80, 150, 300]) prova(`Stop ${attesa} ms after E
   await clic(pagina, 'ferma');
   verifica(nome + ': Stop after the end does nothing', (await pagina.textContent('#stato')) === finale,
     await pagina.textContent('#stato'));
-  senza_guasti(nome, pagina);
-  await pagina.close();
 });
 
 // A long run on a CPU eight times slower: Stop ends the drawing at once, Ricomincia comes to a
@@ -401,11 +398,9 @@ async function niente_di_altro(nome, pagina, digitato) {
     (await pagina.$$('#terminale a, #terminale .xterm-underline-1')).length === 0, finestre + ' dialogs, ' + pagina.url());
   senza_guasti(nome, pagina);
 }
-for (const [nome, testo] of C1) prova(`C1 in the address, ${nome}`, async () => {
-  const pagina = await nuova();
+for (const [nome, testo] of C1) prova_su_pagina(`C1 in the address, ${nome}`, {}, async (pagina) => {
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent(testo + '\n'));
   await niente_di_altro('C1 in the address, ' + nome, pagina, senza_c1(testo));
-  await pagina.close();
 });
 // Text pasted into the terminal, as a browser hands a paste to it.
 async function incolla(pagina, testo) {
@@ -416,14 +411,12 @@ async function incolla(pagina, testo) {
       new ClipboardEvent('paste', { clipboardData: dati, bubbles: true, cancelable: true }));
   }, testo);
 }
-for (const [nome, testo] of C1) prova(`C1 in a paste, ${nome}`, async () => {
-  const pagina = await nuova();
+for (const [nome, testo] of C1) prova_su_pagina(`C1 in a paste, ${nome}`, {}, async (pagina) => {
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
   await incolla(pagina, testo);
   await pagina.keyboard.press('Enter');
   await niente_di_altro('C1 in a paste, ' + nome, pagina, senza_c1(testo));
-  await pagina.close();
 });
 
 // A paste longer than an address carries: the link holds what the address's reader reads,

@@ -38,6 +38,21 @@ async function servito() {
   };
 }
 
+// A case on a copy of the site served for it, in a browser context of its own: whatever the
+// case does, the context is then closed and the server stopped.
+function prova_servita(nome, corpo) {
+  prova(nome, async () => {
+    const servizio = await servito();
+    const contesto = await browser.newContext();
+    try {
+      await corpo({ ...servizio, contesto });
+    } finally {
+      await contesto.close();
+      await servizio.spento();
+    }
+  });
+}
+
 // A first visit, until the whole site is kept: the cache's name and how many files it holds.
 async function prima_visita(contesto, indirizzo) {
   const pagina = await contesto.newPage();
@@ -70,9 +85,7 @@ async function stile_fuori_rete(contesto, indirizzo) {
   return { fuori, stile: await fuori.evaluate(() => fetch('stile.css').then((r) => r.text())) };
 }
 
-prova('offline after the first visit: both programs load and run', async () => {
-  const { indirizzo, spento } = await servito();
-  const contesto = await browser.newContext();
+prova_servita('offline after the first visit: both programs load and run', async ({ indirizzo, spento, contesto }) => {
   const tenuto = await prima_visita(contesto, indirizzo);
   const file_del_sito = fs.readdirSync(sito, { recursive: true }).filter((f) => fs.statSync(path.join(sito, f)).isFile());
   verifica('the first visit keeps the whole site under one name', tenuto.nomi.length === 1 && tenuto.file >= file_del_sito.length,
@@ -93,14 +106,11 @@ prova('offline after the first visit: both programs load and run', async () => {
   const manuale = await pagina.goto(indirizzo + 'manuale/it/vandry.html');
   const vero = fs.readFileSync(path.join(sito, 'manuale', 'it', 'vandry.html'), 'utf8');
   verifica('offline: the manual, byte for byte', manuale.ok() && (await manuale.text()) === vero, String(manuale.status()));
-  await contesto.close();
 });
 
 // A server half way through an update: the new release's worker, with a file that is not yet
 // the one its list names. Its install fails, and the release kept before stays, whole.
-prova('a release served half updated is not kept: the one before stays', async () => {
-  const { copia, indirizzo, spento } = await servito();
-  const contesto = await browser.newContext();
+prova_servita('a release served half updated is not kept: the one before stays', async ({ copia, indirizzo, spento, contesto }) => {
   const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
   nuova_versione(copia);
   fs.appendFileSync(path.join(copia, 'stile.css'), '\n/* ancora in arrivo */\n');
@@ -119,14 +129,11 @@ prova('a release served half updated is not kept: the one before stays', async (
   await spento();
   const { fuori, stile } = await stile_fuori_rete(contesto, indirizzo);
   verifica('half updated, offline: the file of the release kept', !stile.includes('nuova versione'), stile.slice(-80));
-  await contesto.close();
 });
 
 // A line that connects and never answers, as a crowded Wi-Fi's: the page kept comes within
 // 8 s all the same, its first prompt and all.
-prova('a line that never answers: the kept page\'s first prompt within 8 s', async () => {
-  const { indirizzo, spento } = await servito();
-  const contesto = await browser.newContext();
+prova_servita('a line that never answers: the kept page\'s first prompt within 8 s', async ({ indirizzo, spento, contesto }) => {
   await prima_visita(contesto, indirizzo);
   await spento();
   const prese = [];
@@ -144,15 +151,12 @@ prova('a line that never answers: the kept page\'s first prompt within 8 s', asy
   } finally {
     prese.forEach((presa) => presa.destroy());
     await new Promise((fatto) => muto.close(fatto));
-    await contesto.close();
   }
 });
 
 // Online the network comes first: a file changed on the server, in the same release, is what
 // the page gets, and not the copy kept.
-prova('online: a file changed on the server is what the page gets', async () => {
-  const { copia, indirizzo, spento } = await servito();
-  const contesto = await browser.newContext();
+prova_servita('online: a file changed on the server is what the page gets', async ({ copia, indirizzo, spento, contesto }) => {
   await prima_visita(contesto, indirizzo);
   fs.appendFileSync(path.join(copia, 'sorgenti', 'ostrel.cpp'), '// cambiato sul server\n');
   const pagina = await contesto.newPage();
@@ -162,12 +166,9 @@ prova('online: a file changed on the server is what the page gets', async () => 
   verifica('online: the file as the server has it now', sorgente.endsWith('// cambiato sul server\n') &&
     await pagina.evaluate(() => navigator.serviceWorker.controller !== null), sorgente.slice(-60));
   await spento();
-  await contesto.close();
 });
 
-prova('a new release, once visited, replaces the kept files whole', async () => {
-  const { copia, indirizzo, spento } = await servito();
-  const contesto = await browser.newContext();
+prova_servita('a new release, once visited, replaces the kept files whole', async ({ copia, indirizzo, spento, contesto }) => {
   const vecchio = (await prima_visita(contesto, indirizzo)).nomi;
   nuova_versione(copia);
   const pagina = await contesto.newPage();
@@ -188,5 +189,4 @@ prova('a new release, once visited, replaces the kept files whole', async () => 
   const { fuori, stile } = await stile_fuori_rete(contesto, indirizzo);
   verifica('offline: the new release\'s file', stile.includes('nuova versione'), stile.slice(-80));
   await attendi_prompt(fuori, 0, 'ostrel');
-  await contesto.close();
 });

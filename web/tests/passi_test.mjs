@@ -7,8 +7,8 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nel_terminale, nuova, PROMPT, prova, prova_su_pagina, radice, rispondi,
-  senza_guasti, TELEFONO, verifica, violazioni,
+  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nel_terminale, PROMPT, prova_su_pagina, radice, rispondi,
+  TELEFONO, verifica, violazioni,
 } from './banco.mjs';
 
 const sorgente = (nome) => fs.readFileSync(path.join(radice, 'samples', '7-function', nome), 'utf8').split('\n');
@@ -59,7 +59,7 @@ async function premi(pagina, come) {
 
 const letterale = (t) => '"' + t.replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\n').replace(/\t/g, '\\t') + '"';
 
-prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
+prova_su_pagina('ostrel 0 0.1 stepped through, forward to the end and back', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   const codice = sorgente('ostrel.cpp');
   const [P, L, R, X, A1, A2, A3, T, M, D, C] = ['stampa("\\n dammi', 'leggi(', 'stampa("\\n intervallo', 'stampa("%f\\t", x)',
     'allarga(y1', 'allarga(y2', 'allarga(y3', 'stampa(" le tre funzioni', 'stampa("\\nIl min', 'disegna_riga(',
@@ -75,7 +75,6 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
     '\nIl min e il max sono   -5.100000  23.250000\n'];
   const silenziose = new Set([L, A1, A2, A3]);
   const uscita = nativo('ostrel', '0 0.1\n');
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo);
   // Every live region is there from the start, in no hidden part, and empty but the status.
   const vive = await pagina.evaluate(() => [...document.querySelectorAll('[aria-live], [role="status"]')]
@@ -162,22 +161,19 @@ prova('ostrel 0 0.1 stepped through, forward to the end and back', async () => {
   verifica('→ at the terminal steps forward', di_nuovo.segnate[0] === L, JSON.stringify(di_nuovo.segnate));
   verifica('the terminal took no key as typed', (await pagina.evaluate(() => window.funzioni.testo())).includes('FINE') &&
     !(await pagina.evaluate(() => window.funzioni.testo())).includes('[D'), 'typed');
-  senza_guasti('0 0.1 stepped through', pagina);
 
   // A new run has nothing to step through until it ends.
   await clic(pagina, 'ricomincia');
   await pagina.waitForFunction(() => document.getElementById('avanti').hidden && document.getElementById('passo').hidden);
   verifica('Ricomincia: no step', true, '');
-  await pagina.close();
 });
 
 // vandry's calls, its prompts among them, and the line typed after each.
-prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
+prova_su_pagina('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', { viewport: { width: 1400, height: 1000 } }, async (pagina) => {
   const codice = sorgente('vandry.cpp');
   const [P1, L1, P2, L2, P3, L3, A1, A2, A3, A4, B, D, V, R, C] = ['punto 1 X1', 'leggi(X1', 'punto 2 X2', 'leggi(X2',
     'punto 3 X3', 'leggi(X3', 'allarga(X2', 'allarga(X3', 'allarga(Y2', 'allarga(Y3', 'stampa("\\n minX', 'stampa("\\n deltaX',
     'stampa("\\n %f  %f %f  %f ", x', 'disegna_riga(', 'chiudi_grafico('].map((t) => riga_con(codice, t));
-  const pagina = await nuova({ viewport: { width: 1400, height: 1000 } });
   await pagina.goto(indirizzo + '?programma=vandry');
   await rispondi(pagina, 'vandry', ['0 0', '4 3', '8 0']);
   await attendi_sorgente(pagina);
@@ -214,8 +210,6 @@ prova('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', async () => {
   verifica('vandry: at the end, the whole run with the lines typed', ultimo ===
     uscita.replace(PROMPT.vandry[0], '$&0 0\n').replace(PROMPT.vandry[1], '$&4 3\n').replace(PROMPT.vandry[2], '$&8 0\n'),
     JSON.stringify(ultimo.slice(0, 300)));
-  senza_guasti('vandry stepped through', pagina);
-  await pagina.close();
 });
 
 // A run longer than the calls kept: the steps start at the first kept, and say so.
@@ -308,9 +302,8 @@ prova_su_pagina('a moment shared: the step in the link, opened where it was', { 
 
 // On a phone: a tap steps, the step shows its call and what it printed on the screen's width,
 // and the page stays as wide as the screen.
-prova('a phone: a run stepped through with taps', async () => {
+prova_su_pagina('a phone: a run stepped through with taps', TELEFONO, async (pagina) => {
   const codice = sorgente('ostrel.cpp');
-  const pagina = await nuova(TELEFONO);
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
@@ -330,6 +323,4 @@ prova('a phone: a run stepped through with taps', async () => {
   });
   verifica('a phone: the step within the screen, the page no wider', misure.pagina <= misure.schermo &&
     misure.sinistra >= 0 && misure.destra <= misure.schermo, JSON.stringify(misure));
-  senza_guasti('a phone stepped through', pagina);
-  await pagina.close();
 });

@@ -3,8 +3,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_prompt, attendi_sorgente, browser, clicca_riga, digita, indirizzo, nuova, prova, prova_su_pagina, radice, rispondi,
-  senza_guasti, TELEFONO, verifica, violazioni,
+  attendi_prompt, attendi_sorgente, clicca_riga, digita, indirizzo, prova_su_pagina, radice, rispondi, TELEFONO,
+  verifica, violazioni,
 } from './banco.mjs';
 
 function sorgente(file) {
@@ -26,7 +26,7 @@ async function nel_riquadro(pagina) {
 // Beside the terminal, on a wide screen, the source of the program that runs there: the file
 // it was built from, whole, with a number for each line, coloured; and its manual pages, in
 // Italian and English.
-for (const programma of ['ostrel', 'vandry']) prova_su_pagina(`${programma}: the sources beside the terminal`, { viewport: { width: 1900, height: 1000 } }, async (pagina) => {
+for (const programma of ['ostrel', 'vandry']) prova_su_pagina(`${programma}: the sources beside the terminal`, { viewport: { width: 1900, height: 1000 } }, async (pagina, altra) => {
   await pagina.goto(indirizzo + '?programma=' + programma);
   await attendi_prompt(pagina, 0, programma);
   await attendi_sorgente(pagina);
@@ -54,7 +54,7 @@ for (const programma of ['ostrel', 'vandry']) prova_su_pagina(`${programma}: the
   verifica(`${programma}: coloured`, visto.colori > 20, visto.colori + ' coloured parts');
   verifica(`${programma}: beside the terminal`, visto.accanto, 'not beside it');
   for (const [lingua, sezione] of [['it', 'STATO DI USCITA'], ['en', 'EXIT STATUS']]) {
-    const manuale = await nuova();
+    const manuale = await altra();
     await manuale.goto(new URL(await pagina.getAttribute('#manuale-' + lingua, 'href'), indirizzo).href);
     const testo = (await manuale.textContent('body')).replace(/\s+/g, ' ');
     verifica(`${programma}: its manual in ${lingua}`, testo.includes(sezione) && testo.includes(programma) &&
@@ -71,15 +71,12 @@ for (const programma of ['ostrel', 'vandry']) prova_su_pagina(`${programma}: the
       (await manuale.textContent('body')).replace(/\s+/g, ' ').includes(sezione) &&
       (await manuale.title()).includes(altro.toUpperCase()),
       await manuale.title());
-    senza_guasti(`${programma}: its manual in ${lingua}`, manuale);
-    await manuale.close();
   }
 });
 
 // A missing source file: the box says so, and shows nothing that the server sent instead.
-prova('a missing source: said, and not shown as the source', async () => {
-  // A page of its own: the failed request is this case's own.
-  const pagina = await browser.newPage();
+// The failed request is the case itself.
+prova_su_pagina('a missing source: said, and not shown as the source', { guasti_attesi: true }, async (pagina) => {
   await pagina.route('**/sorgenti/ostrel.cpp', (via) => via.fulfill({ status: 404, body: 'int main() { return 404; }' }));
   await pagina.goto(indirizzo);
   await attendi_prompt(pagina, 0, 'ostrel');
@@ -87,7 +84,6 @@ prova('a missing source: said, and not shown as the source', async () => {
   const detto = await pagina.textContent('#codice-sorgente');
   verifica('a missing source: said, and not shown as the source',
     detto === 'Non \u00e8 stato possibile caricare il codice. \u00b7 The code could not be loaded.', detto);
-  await pagina.close();
 });
 
 // Each line of output linked to the code that printed it. A click on the row of the terminal
