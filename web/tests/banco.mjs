@@ -229,10 +229,9 @@ export async function attendi_righe(pagina, n) {
   await pagina.waitForFunction((m) => window.funzioni.testo().split('\n').length > m, n);
 }
 
-// Types each reply at its prompt as a person would, keys one by one; the keys given in a
-// reply as [Backspace] are pressed as such.
-export async function corsa(nome, programma, risposte, stato, foto) {
-  const pagina = await nuova();
+// Types each reply at its prompt as a person would, keys one by one, on the page given; the
+// keys given in a reply as [Backspace] are pressed as such.
+export async function corsa(pagina, nome, programma, risposte, stato, foto) {
   await pagina.goto(indirizzo + (programma === 'ostrel' ? '' : '?programma=' + programma));
   const scritte = [];
   for (let i = 0; i < risposte.length; i++) {
@@ -260,8 +259,6 @@ export async function corsa(nome, programma, risposte, stato, foto) {
   const dom = await pagina.textContent('.xterm-rows');
   verifica(nome + ': in the DOM', dom.includes('FINE DEL GRAFICO') || dom.includes('punti coincidenti'), dom);
   if (foto) await pagina.screenshot({ path: foto, fullPage: true });
-  senza_guasti(nome, pagina);
-  await pagina.close();
 }
 
 // What the terminal's screen shows under the step's marks: the text of the cells framed, and

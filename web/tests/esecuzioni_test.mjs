@@ -7,14 +7,14 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, indirizzo, mostrato, nativi, PROMPT, prova,
+  attendi_prompt, attendi_righe, attendi_stato, atteso, clic, corsa, digita, indirizzo, mostrato, nativi, PROMPT,
   prova_su_pagina, rallenta, rispondi, schermata, schermo, senza_guasti, TELEFONO, verifica,
 } from './banco.mjs';
 import { ESEMPI } from '../pagina/esempi.js';
 
-prova('ostrel, a typical run', () => corsa('ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata));
-prova('vandry, three points, one mistyped and mended', () => corsa('vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0));
-prova('vandry, coincident points', () => corsa('vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255));
+prova_su_pagina('ostrel, a typical run', {}, (pagina) => corsa(pagina, 'ostrel, a typical run', 'ostrel', ['0 0.1'], 0, schermata));
+prova_su_pagina('vandry, three points, one mistyped and mended', {}, (pagina) => corsa(pagina, 'vandry, three points, one mistyped and mended', 'vandry', ['0 0', '4 33[Backspace]', '8 0'], 0));
+prova_su_pagina('vandry, coincident points', {}, (pagina) => corsa(pagina, 'vandry, coincident points', 'vandry', ['1 1', '2 2', '1 1'], 255));
 
 const PRIMO_PROMPT = schermo('\n ' + PROMPT.ostrel[0]);
 
