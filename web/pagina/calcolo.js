@@ -98,6 +98,9 @@ class Lettore {
     if (pezzo?.numero !== undefined) {
       this.i++;
       const t = pezzo.numero;
+      // An integer with a leading 0 is octal, which is not read here.
+      if (/^0[0-9]/.test(t))
+        throw new NonLetto(t);
       if (/^[0-9]+$/.test(t))
         return { numero: converti(Number(t), 'int'), tipo: 'int', testo: t };
       if (/[fF]$/.test(t))

@@ -23,8 +23,8 @@ export function lavori({ righe, codici, prima, codici_prima, testo }) {
   return { stampati, spiegati };
 }
 
-// The work of the first declaration of nome that comes out the value v printed, converted to
-// the type declared; null where none does.
+// The work of the first of a name's declarations (trovate) that comes out the value v that
+// the program printed, converted to the type declared; null where none does.
 function spiegato(v, trovate, valori, funzioni) {
   for (const [tipo, espressione] of trovate) {
     try {
