@@ -2,7 +2,7 @@
 # for ctest's own output, where a skip shows as "Skipped" alone. A GoogleTest case says why on
 # the line after its "Skipped"; a script of the project on a line that starts "skipped: ".
 # ctest runs this after the tests (CTestCustom.cmake); it fails nothing.
-#   cmake -DLOG=build/Testing/Temporary/LastTest.log -P tests/saltati.cmake
+#   cmake -DLOG=build/Testing/Temporary/LastTest.log -P tests/saltati.cmake   (after a run)
 if(NOT EXISTS "${LOG}")
   return()
 endif()
