@@ -83,7 +83,7 @@ caso('a run typed at the prompt, and the link to it', async (pagina) => {
   verifica(`${nome}: the link holds the input`, new URL(link).searchParams.get('ingresso') === '0 0.1\n', link);
 });
 
-caso('a run shared, a line\'s code, a chart row explained, a step', async (pagina) => {
+caso('a run shared, a line\'s code, a chart row explained, a step, a table line explained', async (pagina) => {
   await pagina.vai(indirizzo + '?ingresso=' + encodeURIComponent('0 0.1\n'));
   await pagina.attendi(finito);
   await pagina.attendi(() => document.querySelector('#codice-sorgente .riga') !== null);
@@ -119,6 +119,13 @@ caso('a run shared, a line\'s code, a chart row explained, a step', async (pagin
   const fine = riga_con('chiudi_grafico(');
   verifica(`${nome}: a step, its call quoted, marked and framed`, passo.chiamata === codice[fine - 1].trim() &&
     passo.segnate.join() === String(fine) && passo.incorniciati > 0, JSON.stringify(passo));
+  // The table's line x = 0.1: f1's value worked out in this engine as the program works it out,
+  // the figures by hand: 0.1 as a float, times -22 and plus 4 in double, rounded to a float.
+  await clic_riga(pagina, '0.100000 ');
+  await pagina.attendi(() => document.querySelector('#spiegazione h3')?.textContent.includes('tabella'));
+  const y1 = await pagina.valuta(() => document.querySelector('#spiegazione [data-variabile="y1"]')?.textContent ?? '');
+  verifica(`${nome}: a table line, f1 worked out in float and double`, y1.startsWith('y1 = f1(0.100000) = 0.100000 \u00d7 (\u221222) + 4 = 1.800000.') &&
+    y1.includes('in double, \u22122.2000000327825546 + 4 = 1.7999999672174454; arrotondato a float, 1.7999999523162842, che %f stampa 1.800000.'), y1);
 });
 
 caso('kept, the page runs with no network', async (pagina) => {
