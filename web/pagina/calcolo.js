@@ -6,6 +6,8 @@
 // a declaration, a return, and an if whose condition does not hold (one that holds would take
 // the call elsewhere). Anything else gives no answer: calcola throws NonLetto.
 
+import { meno } from './chiamata.js';
+
 export class NonLetto extends Error {}
 
 // Comments and string literals out, so that neither is read as code; a string stays as "".
@@ -336,6 +338,10 @@ export function cifre(valore) {
   return (valore < 0 || Object.is(valore, -0) ? '\u2212' : '') + pulito;
 }
 
+// An operator as a reader writes it, and an operand after one, in parentheses where negative.
+export const SEGNI = { '*': '\u00d7', '-': '\u2212', '+': '+', '/': '/' };
+export const fra_parentesi = (t) => (t.startsWith('\u2212') ? `(${t})` : t);
+
 // An expression as it reads with its values put in: the casts left out, × for *, − for -.
 function scrivi(nodo, valori) {
   const giu = (n) => scrivi(n, valori);
@@ -343,7 +349,7 @@ function scrivi(nodo, valori) {
     return nodo.testo.replace(/[fF]$/, '');
   if (nodo.nome !== undefined) {
     const v = valori.get(nodo.nome);
-    return v === undefined ? nodo.nome : v.testo?.replace(/^-/, '\u2212') ?? cifre(v.valore);
+    return v === undefined ? nodo.nome : (v.testo === undefined ? cifre(v.valore) : meno(v.testo));
   }
   if (nodo.parentesi)
     return `(${giu(nodo.parentesi)})`;
@@ -351,10 +357,7 @@ function scrivi(nodo, valori) {
     return giu(nodo.e);
   if (nodo.unario)
     return (nodo.unario === '-' ? '\u2212' : nodo.unario) + giu(nodo.e);
-  if (nodo.op) {
-    // A negative operand, after an operator, in parentheses.
-    const destra = giu(nodo.b);
-    return `${giu(nodo.a)} ${{ '*': '\u00d7', '-': '\u2212' }[nodo.op] ?? nodo.op} ${destra.startsWith('\u2212') ? `(${destra})` : destra}`;
-  }
+  if (nodo.op)
+    return `${giu(nodo.a)} ${SEGNI[nodo.op] ?? nodo.op} ${fra_parentesi(giu(nodo.b))}`;
   return `${nodo.chiama}(${nodo.argomenti.map(giu).join(', ')})`;
 }

@@ -19,6 +19,14 @@ export function argomenti(codice) {
   return [...parti, parte.trim()].filter((p) => p !== '');
 }
 export const meno = (t) => t.replace(/^-/, '\u2212');
+// Whether an argument is a variable's name, not an expression.
+export const e_un_nome = (t) => /^[A-Za-z_][A-Za-z_0-9]*$/.test(t ?? '');
+
+// What each argument of a call that prints nothing holds once the call is done, from its
+// values as the chart module tells them (fatto, and esatti): [argument, value] for each, by
+// their places, for the count of values. leggi's two reals as the read leaves them;
+// allarga's value, then its range as it leaves it, after the range it found.
+export const LASCIATI = { 2: [[0, 0], [1, 1]], 5: [[0, 0], [1, 3], [2, 4]] };
 
 // The values of a call that prints, by the names of its arguments: a chart row's from what
 // the row was drawn from, as the chart module tells it; stampa's as its format printed them,
@@ -59,11 +67,10 @@ export function valori_della_chiamata({ testo, fatto, esatti }, codice) {
   if (fatto === null) {
     const stampati = new Map(valori_stampati(codice, testo, null));
     return nomi.slice(1).map((nome, i) => [nome, { ...esatti_suoi[i], testo: stampati.get(nome) }])
-      .filter(([nome, v]) => v.tipo !== undefined && v.testo !== undefined && /^[A-Za-z_]\w*$/.test(nome));
+      .filter(([nome, v]) => v.tipo !== undefined && v.testo !== undefined && e_un_nome(nome));
   }
   const testi = fatto.split('\t').map(meno);
-  const quali = testi.length === 2 ? [[0, 0], [1, 1]] : [[1, 3], [2, 4]];
-  return quali.map(([n, k]) => [nomi[n], { ...esatti_suoi[k], testo: testi[k] }]).filter(([nome]) => /^[A-Za-z_]\w*$/.test(nome ?? ''));
+  return LASCIATI[testi.length].map(([n, k]) => [nomi[n], { ...esatti_suoi[k], testo: testi[k] }]).filter(([nome]) => e_un_nome(nome));
 }
 
 // The %f text of a variable as the latest of the calls that print nothing left it (fatte,

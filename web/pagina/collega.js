@@ -183,7 +183,7 @@ export class Collega {
       Promise.all([import('./spiegazione.js'), this.alto()]).then(([m, alto]) => mostra(() => m.spiega(this.spiegazione, this.nome, testo, alto)));
     else if (tabella !== null)
       Promise.all([import('./spiegazione.js'), tabella]).then(([m, { righe, prima, sorgente }]) => m.spiega_tabella({ righe, prima,
-        codice: (file, n) => sorgente.riga_di(file, n), sorgente: (file) => sorgente.testo_del_file(file) }))
+        codice: sorgente.riga_di, sorgente: sorgente.testo_del_file }))
         .then((nodi) => mostra(() => {
           this.spiegazione.replaceChildren(...(nodi ?? []));
           this.spiegazione.hidden = nodi === null;
@@ -198,7 +198,7 @@ export class Collega {
       return null;
     const [{ nomi }, { lasciato }] = await Promise.all([import('./spiegazione.js'), import('./chiamata.js')]);
     const fatte = [...(this.corsa()?.passi.fatte.values() ?? [])].sort((a, b) => b.numero - a.numero);
-    return lasciato(nomi(this.nome)[2], fatte, (file, n) => sorgente.riga_di(file, n));
+    return lasciato(nomi(this.nome)[2], fatte, sorgente.riga_di);
   }
 
   // What explains the table's line counted n, with the promise of the source's module: the

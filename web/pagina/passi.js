@@ -14,6 +14,8 @@
 // typed. A call's place starts past the line breaks that its output starts with (inizio is
 // where the output starts).
 const ALTRO = 1 << 16;
+// A call's line of code, as a key.
+const dove_nel_codice = ({ file, riga }) => `${file}:${riga}`;
 
 export class Passi {
   constructor(limite) {
@@ -40,7 +42,7 @@ export class Passi {
       if (fatto === undefined)
         this.stampa = chiamata;
       else
-        this.fatte.set(`${file}:${riga}`, chiamata);
+        this.fatte.set(dove_nel_codice(chiamata), chiamata);
       this.altro_in_attesa = '';
       da = dove;
     }
@@ -72,9 +74,9 @@ export class Passi {
     // where that came before the line.
     const viste = new Map();
     for (let k = this.chiamate.indexOf(righe[0]) - 1; k >= 0; k--) {
-      const { file, riga, fatto } = this.chiamate[k];
-      if (fatto !== null && !viste.has(`${file}:${riga}`))
-        viste.set(`${file}:${riga}`, this.chiamate[k]);
+      const chiamata = this.chiamate[k];
+      if (chiamata.fatto !== null && !viste.has(dove_nel_codice(chiamata)))
+        viste.set(dove_nel_codice(chiamata), chiamata);
     }
     for (const [dove, chiamata] of this.fatte)
       if (!viste.has(dove) && chiamata.numero < righe[0].numero)

@@ -5,7 +5,7 @@
 // the last, and the chart's first row; at the terminal so do ←, →, Home, End and G. A click
 // on a line makes its call the step. The terminal shows the step too, the call's output
 // framed and what came after it veiled (velo.js).
-import { argomenti, meno, valori_stampati } from './chiamata.js';
+import { argomenti, e_un_nome, LASCIATI, meno, valori_stampati } from './chiamata.js';
 import { Velo } from './velo.js';
 
 // A text as C writes it in a literal, so that the tabs and line breaks that a call printed
@@ -21,9 +21,10 @@ const frase = (elemento, italiano, inglese) => window.in_due_lingue(elemento, it
 // them; allarga's value, and its range before and after. And each value by its name.
 function cosa_ha_fatto(fatto, nomi) {
   const valori = fatto.split('\t').map(meno);
+  const lasciati = LASCIATI[valori.length].map(([n, k]) => [nomi[n], valori[k]]);
   if (valori.length === 2) {
     const [a, b] = nomi;
-    return { valori: [[a, valori[0]], [b, valori[1]]],
+    return { valori: lasciati,
       frase: [`ha chiesto due numeri: dopo la lettura ${a} = ${valori[0]} e ${b} = ${valori[1]}.`,
         `asked for two numbers: after the read, ${a} = ${valori[0]} and ${b} = ${valori[1]}.`] };
   }
@@ -34,7 +35,7 @@ function cosa_ha_fatto(fatto, nomi) {
     ? [`ha lasciato ${minimo} e ${massimo} come erano`, `left ${minimo} and ${massimo} as they were`]
     : [`ha allargato ${cambi.map(([n, p, d]) => `${n} da ${p} a ${d}`).join(' e ')}`,
       `widened ${cambi.map(([n, p, d]) => `${n} from ${p} to ${d}`).join(' and ')}`];
-  return { valori: [[v, valore], [minimo, min_dopo], [massimo, max_dopo]],
+  return { valori: lasciati,
     frase: [`ha confrontato ${v} = ${valore} con ${minimo} e ${massimo} e ${fatto_it}.`,
       `compared ${v} = ${valore} with ${minimo} and ${massimo}, and ${fatto_en}.`] };
 }
@@ -236,7 +237,7 @@ export class Ripercorri {
         detto.append(document.createElement('br'));
       for (const [nome_valore, valore] of valori) {
         const elemento = document.createElement('code');
-        if (/^[A-Za-z_][A-Za-z_0-9]*$/.test(nome_valore))
+        if (e_un_nome(nome_valore))
           elemento.dataset.variabile = nome_valore;
         elemento.textContent = `${nome_valore} = ${valore}`;
         detto.append(elemento, ' ');

@@ -4,6 +4,7 @@
 // as the program worked them out. Nothing here is worked out again but which cells hold
 // which digits, read off those columns. And how each value of a table's line came out, as
 // tabella.js works it out again from the program's code.
+import { meno } from './chiamata.js';
 import { lavori } from './tabella.js';
 
 // The cells of a row, and the names that each program gives the row's lower end, its cells'
@@ -13,10 +14,9 @@ const LARGHEZZA = Number(document.querySelector('meta[name="larghezza"]').conten
 const ULTIMA = LARGHEZZA - 1;
 export const nomi = (programma) => document.querySelector(`meta[name="riga-${programma}"]`).content.split(' ');
 
-// A number as the program printed it, with a true minus sign; in parentheses where it is put
-// into a subtraction.
-const segno = (t) => t.replace(/^-/, '\u2212');
-const dentro_una_differenza = (t) => (t.startsWith('-') ? `(${segno(t)})` : t);
+// A number as the program printed it, with a true minus sign (meno); in parentheses where it
+// is put into a subtraction.
+const dentro_una_differenza = (t) => (t.startsWith('-') ? `(${meno(t)})` : t);
 
 // What the quotient and the column of function f say of its digit: [Italian, English].
 // valore: the function's value as printed; quoziente: as printed, with the decimals that
@@ -39,8 +39,8 @@ function dove_cade({ f, valore, quoziente, preciso, colonna, coperta_da, copre, 
   }
   const negativo = quoziente.startsWith('-');
   if (colonna < 0)
-    return [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo; troncato verso lo zero, d\u00e0 ${segno(String(colonna))}, prima della casella 0, e la cifra ${f} non compare.`,
-      `the value is below ${basso}, out of the range; truncated toward zero it gives ${segno(String(colonna))}, before cell 0, and the digit ${f} does not show.`];
+    return [`il valore \u00e8 sotto ${basso}, fuori dall'intervallo; troncato verso lo zero, d\u00e0 ${meno(String(colonna))}, prima della casella 0, e la cifra ${f} non compare.`,
+      `the value is below ${basso}, out of the range; truncated toward zero it gives ${meno(String(colonna))}, before cell 0, and the digit ${f} does not show.`];
   if (colonna >= LARGHEZZA) {
     // The largest value, the upper end, lies LARGHEZZA cells from the lower, or a little more
     // where the width, rounded to a float, came out a little less.
@@ -112,18 +112,18 @@ export function spiega(elemento, nome, testo, alto_stampato = null) {
     const dopo = [1, 2].map((d) => i + d).filter((j) => j < 3 && dentro[j] && colonne[j] === colonne[i]);
     const coperta_da = dentro[i] && dopo.length > 0 ? dopo[dopo.length - 1] + 1 : null;
     const copre = [0, 1].filter((j) => j < i && dentro[j] && colonne[j] === colonne[i]).map((j) => j + 1);
-    const conto = `f${f} = ${segno(valori[i])}: (${segno(valori[i])} \u2212 ${dentro_una_differenza(Ymin)}) / ${passo} = ${segno(quozienti[i])}`;
+    const conto = `f${f} = ${meno(valori[i])}: (${meno(valori[i])} \u2212 ${dentro_una_differenza(Ymin)}) / ${passo} = ${meno(quozienti[i])}`;
     const [it, en] = dove_cade({ f, valore: valori[i], quoziente: quozienti[i], preciso: resto[i + 3], colonna: colonne[i], coperta_da, copre, n,
       vandry: nome === 'vandry' });
     return [`${conto}; ${it}`, `${conto}; ${en}`];
   });
-  const coi_numeri = alto_stampato === null ? '' : ` = (${segno(alto_stampato)} \u2212 ${dentro_una_differenza(Ymin)}) / ${LARGHEZZA}`;
+  const coi_numeri = alto_stampato === null ? '' : ` = (${meno(alto_stampato)} \u2212 ${dentro_una_differenza(Ymin)}) / ${LARGHEZZA}`;
   const ampiezza = `(${alto} \u2212 ${basso}) / ${LARGHEZZA}${coi_numeri} = ${passo}`;
   elemento.append(titolo,
-    blocco('it', `La larghezza di ogni casella \u00e8 ${larghezza} = ${ampiezza}, e la casella 0 comincia da ${basso} = ${segno(Ymin)}. ` +
+    blocco('it', `La larghezza di ogni casella \u00e8 ${larghezza} = ${ampiezza}, e la casella 0 comincia da ${basso} = ${meno(Ymin)}. ` +
       `Un valore v cade nella casella data da (v \u2212 ${basso}) / ${larghezza}, troncato verso lo zero; si disegnano le caselle da 0 a ${ULTIMA}.`,
     voci.map(([it]) => it), (i) => ({ funzione: String(i + 1), cella: colonne[i] === null ? '' : String(colonne[i]), dentro: String(dentro[i]) })),
-    blocco('en', `Each cell is ${larghezza} = ${ampiezza} wide, and cell 0 starts at ${basso} = ${segno(Ymin)}. ` +
+    blocco('en', `Each cell is ${larghezza} = ${ampiezza} wide, and cell 0 starts at ${basso} = ${meno(Ymin)}. ` +
       `A value v falls in the cell (v \u2212 ${basso}) / ${larghezza}, truncated toward zero; cells 0 to ${ULTIMA} are drawn.`,
     voci.map(([, en]) => en), (i) => ({ function: String(i + 1) })));
 }
@@ -146,8 +146,8 @@ export async function spiega_tabella({ righe, prima, codice, sorgente }) {
     return null;
   const primo = stampati.find(([nome]) => !spiegati.some(([n]) => n === nome));
   const titolo = document.createElement('h3');
-  window.in_due_lingue(titolo, primo ? `La riga della tabella con ${primo[0]} = ${segno(primo[1].testo)}` : 'La riga della tabella',
-    primo ? `The table's row with ${primo[0]} = ${segno(primo[1].testo)}` : "The table's row");
+  window.in_due_lingue(titolo, primo ? `La riga della tabella con ${primo[0]} = ${meno(primo[1].testo)}` : 'La riga della tabella',
+    primo ? `The table's row with ${primo[0]} = ${meno(primo[1].testo)}` : "The table's row");
   return [titolo,
     blocco('it', "Ogni valore \u00e8 ricalcolato come lo calcola il programma: un'operazione tra due float si fa in float, " +
       'una in cui entra un double si fa in double. Nei passi i numeri sono scritti per intero, con tutte le cifre che ridanno ' +

@@ -3,7 +3,7 @@
 // from its code (calcolo.js) with the values that the line printed and those that leggi and
 // allarga left, each exactly as the program told them (esatti), step by step in float and in
 // double; it is shown only where it comes out the very value that the program printed.
-import { calcola, cifre, dichiarazioni, funzioni_di, NonLetto } from './calcolo.js';
+import { calcola, cifre, dichiarazioni, fra_parentesi, funzioni_di, NonLetto, SEGNI } from './calcolo.js';
 import { meno, stesso, valori_della_chiamata } from './chiamata.js';
 
 // The work of a table's line, from the calls that printed it (righe: their {file, riga, testo,
@@ -45,9 +45,6 @@ function spiegato(v, trovate, valori, funzioni) {
   }
   return null;
 }
-
-const SEGNI = { '*': '\u00d7', '-': '\u2212', '+': '+', '/': '/' };
-const fra_parentesi = (t) => (t.startsWith('\u2212') ? `(${t})` : t);
 
 // The work of a value told in both languages: its line as it reads with the values put in,
 // then each step.
