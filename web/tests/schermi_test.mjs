@@ -102,6 +102,30 @@ for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on
   }
 });
 
+// A table's line clicked or tapped at each screen: the line stays on screen, and so do its
+// explanation's title and its first value's work, in the answers' box, and Avanti.
+for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: a table line's explanation on screen`, opzioni, async (pagina) => {
+  const tocco = opzioni.hasTouch === true;
+  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
+  await attendi_stato(pagina, 'stato di uscita');
+  await attendi_sorgente(pagina);
+  const schermo = await pagina.locator('.xterm-screen').boundingBox();
+  await pagina.mouse.move(schermo.x + 20, schermo.y + 20);
+  verifica(`${nome}: the table line found`, await clicca_riga(pagina, '-0.900000 ', { tocco }), 'not in the terminal');
+  await pagina.waitForFunction(() => document.querySelector('#spiegazione h3')?.textContent.includes('tabella'));
+  await pagina.waitForTimeout(300);
+  const riga = await pagina.evaluate(() => {
+    const r = [...document.querySelectorAll('.xterm-rows > div')].find((d) => d.textContent.startsWith('-0.900000 '));
+    return r ? { top: r.getBoundingClientRect().top, bottom: r.getBoundingClientRect().bottom, alto: innerHeight } : null;
+  });
+  verifica(`${nome}: the table line still on screen`, sullo_schermo(riga), detto(riga));
+  for (const [cosa, selettore] of [['its explanation', '#spiegazione h3'], ['y1\'s work', '#spiegazione [data-variabile="y1"]'],
+    ['Avanti', '#avanti']]) {
+    const r = await visto(pagina, selettore);
+    verifica(`${nome}: ${cosa} on screen`, sullo_schermo(r), detto(r));
+  }
+});
+
 // Incorpora's code, made in a phone's window and in a desktop's, frames the run in a lesson of
 // another origin at a laptop's size: the same frame from both, in which the run comes first,
 // the terminal and a chart row whole on the frame's first screen, the title after it; and a
