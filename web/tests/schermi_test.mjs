@@ -57,21 +57,29 @@ const a_vista = (testo) => testo.replace(/\s+/g, ' ').trim();
 const SCHERMO = atteso('ostrel', ['-1 1'], '-1 1\n').split('\n');
 const DOPO = ['X= -0.800000', 'X= -0.700000', 'X= -0.600000'].map((x) => SCHERMO.find((r) => r.startsWith(x)));
 
-for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on screen`, opzioni, async (pagina) => {
-  const tocco = opzioni.hasTouch === true;
+// ostrel -1 1 run to its end beside its code, then the terminal's line that starts with
+// inizio brought into view by the terminal's wheel and clicked, or tapped; found, as trovata
+// says.
+async function clicca_dopo_la_corsa(pagina, trovata, inizio, tocco) {
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
   await attendi_stato(pagina, 'stato di uscita');
   await attendi_sorgente(pagina);
-  // The row brought into the terminal's view by its wheel, then clicked or tapped.
   const schermo = await pagina.locator('.xterm-screen').boundingBox();
   await pagina.mouse.move(schermo.x + 20, schermo.y + 20);
-  verifica(`${nome}: the row found`, await clicca_riga(pagina, 'X= -0.900000', { tocco }), 'not in the terminal');
+  verifica(trovata, await clicca_riga(pagina, inizio, { tocco }), 'not in the terminal');
+}
+// Where the terminal's row that starts with inizio stands in the window; null where none does.
+const dove_riga = (pagina, inizio) => pagina.evaluate((t) => {
+  const r = [...document.querySelectorAll('.xterm-rows > div')].find((d) => d.textContent.startsWith(t));
+  return r ? { top: r.getBoundingClientRect().top, bottom: r.getBoundingClientRect().bottom, alto: innerHeight } : null;
+}, inizio);
+
+for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on screen`, opzioni, async (pagina) => {
+  const tocco = opzioni.hasTouch === true;
+  await clicca_dopo_la_corsa(pagina, `${nome}: the row found`, 'X= -0.900000', tocco);
   await pagina.waitForSelector('#spiegazione h3');
   await pagina.waitForTimeout(300);
-  const riga = await pagina.evaluate(() => {
-    const r = [...document.querySelectorAll('.xterm-rows > div')].find((d) => d.textContent.startsWith('X= -0.900000'));
-    return r ? { top: r.getBoundingClientRect().top, bottom: r.getBoundingClientRect().bottom, alto: innerHeight } : null;
-  });
+  const riga = await dove_riga(pagina, 'X= -0.900000');
   verifica(`${nome}: the row clicked still on screen`, sullo_schermo(riga), detto(riga));
   const spiegata = await visto(pagina, '#spiegazione h3');
   verifica(`${nome}: its explanation on screen`, sullo_schermo(spiegata), detto(spiegata));
@@ -105,19 +113,10 @@ for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on
 // A table's line clicked or tapped at each screen: the line stays on screen, and so do its
 // explanation's title and its first value's work, in the answers' box, and Avanti.
 for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: a table line's explanation on screen`, opzioni, async (pagina) => {
-  const tocco = opzioni.hasTouch === true;
-  await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
-  await attendi_stato(pagina, 'stato di uscita');
-  await attendi_sorgente(pagina);
-  const schermo = await pagina.locator('.xterm-screen').boundingBox();
-  await pagina.mouse.move(schermo.x + 20, schermo.y + 20);
-  verifica(`${nome}: the table line found`, await clicca_riga(pagina, '-0.900000 ', { tocco }), 'not in the terminal');
+  await clicca_dopo_la_corsa(pagina, `${nome}: the table line found`, '-0.900000 ', opzioni.hasTouch === true);
   await pagina.waitForFunction(() => document.querySelector('#spiegazione h3')?.textContent.includes('tabella'));
   await pagina.waitForTimeout(300);
-  const riga = await pagina.evaluate(() => {
-    const r = [...document.querySelectorAll('.xterm-rows > div')].find((d) => d.textContent.startsWith('-0.900000 '));
-    return r ? { top: r.getBoundingClientRect().top, bottom: r.getBoundingClientRect().bottom, alto: innerHeight } : null;
-  });
+  const riga = await dove_riga(pagina, '-0.900000 ');
   verifica(`${nome}: the table line still on screen`, sullo_schermo(riga), detto(riga));
   for (const [cosa, selettore] of [['its explanation', '#spiegazione h3'], ['y1\'s work', '#spiegazione [data-variabile="y1"]'],
     ['Avanti', '#avanti']]) {
