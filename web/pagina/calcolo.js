@@ -2,19 +2,22 @@
 // operation in int, float or double as its operands' types make it, each conversion where
 // the code or a declaration makes it. It reads the few kinds of code that the programs' own
 // functions are written in: literals, names, static_cast, unary minus and !, the four
-// operations, comparisons, && and ||, calls of the file's functions, and in a function's body
-// a declaration, a return, and an if whose condition does not hold (one that holds would take
-// the call elsewhere). Anything else gives no answer: calcola throws NonLetto.
+// operations, comparisons, && and ||, calls of the file's functions and of the chart module's
+// indice with its value_or, INT_MIN and INT_MAX, and in a function's body a declaration, a
+// return, and an if whose condition does not hold (one that holds would take the call
+// elsewhere). Anything else gives no answer: calcola throws NonLetto.
 
 import { meno } from './chiamata.js';
 
 export class NonLetto extends Error {}
 
 // Comments and string literals out, so that neither is read as code; a string stays as "".
-const senza_commenti = (testo) =>
-  testo.replace(/\/\/[^\n]*|\/\*[\s\S]*?\*\/|"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*'/g, (t) => (t[0] === '"' ? '""' : t[0] === "'" ? "'a'" : ' '));
+// A comment leaves its line breaks, so that the code keeps its lines' numbers.
+export const senza_commenti = (testo) =>
+  testo.replace(/\/\/[^\n]*|\/\*[\s\S]*?\*\/|"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*'/g,
+    (t) => (t[0] === '"' ? '""' : t[0] === "'" ? "'a'" : ' ' + t.replace(/[^\n]/g, '')));
 
-const PEZZO = /\s*(?:([0-9]+\.[0-9]*(?:[eE][-+]?[0-9]+)?[fF]?|\.[0-9]+(?:[eE][-+]?[0-9]+)?[fF]?|[0-9]+[eE][-+]?[0-9]+[fF]?|[0-9]+)|([A-Za-z_][A-Za-z_0-9]*)|(""|'a'|==|!=|<=|>=|&&|\|\||::|[-+*/()<>,!{};=]))/y;
+const PEZZO = /\s*(?:([0-9]+\.[0-9]*(?:[eE][-+]?[0-9]+)?[fF]?|\.[0-9]+(?:[eE][-+]?[0-9]+)?[fF]?|[0-9]+[eE][-+]?[0-9]+[fF]?|[0-9]+)|([A-Za-z_][A-Za-z_0-9]*)|(""|'a'|==|!=|<=|>=|&&|\|\||::|[-+*/()<>,!{};=.]))/y;
 
 function pezzi(testo) {
   const tutti = [];
@@ -32,6 +35,8 @@ function pezzi(testo) {
 
 const TIPI = ['int', 'float', 'double'];
 const INT_MAX = 2 ** 31 - 1;
+const INT_MIN = -INT_MAX - 1;
+const COSTANTI = { INT_MIN, INT_MAX };
 
 // A value of a type, converted as C++ converts it; an int that the value does not fit is
 // undefined behaviour, which no answer can show.
@@ -41,13 +46,13 @@ function converti(valore, tipo) {
   if (tipo === 'float')
     return Math.fround(valore);
   const t = Math.trunc(valore);
-  if (!(Math.abs(t) <= INT_MAX))
+  if (!(t >= INT_MIN && t <= INT_MAX))
     throw new NonLetto('int');
   return t;
 }
 
 // Reads tokens into a tree: {numero, tipo} | {nome} | {cast, e} | {unario, e} | {op, a, b} |
-// {chiama, argomenti}.
+// {chiama, argomenti} | {metodo, di, argomenti}.
 class Lettore {
   constructor(tutti) {
     this.tutti = tutti;
@@ -129,7 +134,17 @@ class Lettore {
     }
     if (!this.guarda('('))
       return { nome: n };
-    this.i++;
+    let nodo = { chiama: n, argomenti: this.argomenti() };
+    while (this.guarda('.')) {
+      this.i++;
+      nodo = { metodo: this.nome(), di: nodo, argomenti: this.argomenti() };
+    }
+    return nodo;
+  }
+
+  // A call's arguments, in their parentheses.
+  argomenti() {
+    this.prendi('(');
     const argomenti = [];
     while (!this.guarda(')')) {
       argomenti.push(this.espressione());
@@ -137,7 +152,7 @@ class Lettore {
         this.prendi(',');
     }
     this.i++;
-    return { chiama: n, argomenti };
+    return argomenti;
   }
 }
 
@@ -158,13 +173,14 @@ export function funzioni_di(sorgente) {
   return trovate;
 }
 
-// The declarations of a name that the source makes with a value: [type, expression's text].
+// The declarations of a name that the source makes with a value: [type, expression's text,
+// whether it is const].
 export function dichiarazioni(sorgente, nome) {
   const testo = senza_commenti(sorgente);
   const trovate = [];
-  const dichiara = new RegExp(`(?:^|[\\s;{(])(?:const\\s+)?(float|double|int|auto)\\s+${nome}\\s*=([^;]*);`, 'g');
+  const dichiara = new RegExp(`(?:^|[\\s;{(])(const\\s+)?(float|double|int|auto)\\s+${nome}\\s*=([^;]*);`, 'g');
   for (let m; (m = dichiara.exec(testo)) !== null;)
-    trovate.push([m[1], m[2].trim()]);
+    trovate.push([m[2], m[3].trim(), m[1] !== undefined]);
   return trovate;
 }
 
@@ -209,11 +225,13 @@ function valuta(nodo, valori, funzioni, passi, profondita) {
   if (nodo.parentesi)
     return giu(nodo.parentesi);
   if (nodo.nome !== undefined) {
-    const v = valori.get(nodo.nome);
+    const v = valori.get(nodo.nome) ?? (nodo.nome in COSTANTI ? { tipo: 'int', valore: COSTANTI[nodo.nome] } : undefined);
     if (v === undefined)
       throw new NonLetto(nodo.nome);
     return { tipo: v.tipo, valore: v.valore };
   }
+  if (nodo.metodo !== undefined)
+    return value_or(nodo, giu);
   if (nodo.cast)
     return in_tipo(giu(nodo.e), nodo.cast, passi);
   if (nodo.unario) {
@@ -248,9 +266,26 @@ function valuta(nodo, valori, funzioni, passi, profondita) {
   return chiama(nodo, valori, funzioni, passi, profondita);
 }
 
+// The chart module's indice (reale.h): the int that a double truncates to toward zero, none
+// where it is not a number or its truncation does not fit.
+function indice(q, passi) {
+  const fuori = !(Math.trunc(q.valore) >= INT_MIN && Math.trunc(q.valore) <= INT_MAX);
+  return { tipo: 'optional', valore: fuori ? null : in_tipo(q, 'int', passi).valore };
+}
+
+// An optional's value_or(d): its value, else d as an int.
+function value_or(nodo, giu) {
+  const di = giu(nodo.di);
+  if (nodo.metodo !== 'value_or' || di.tipo !== 'optional' || nodo.argomenti.length !== 1)
+    throw new NonLetto(nodo.metodo);
+  return { tipo: 'int', valore: di.valore ?? converti(giu(nodo.argomenti[0]).valore, 'int') };
+}
+
 // A call of one of the file's functions: its arguments in its parameters' types, then its
 // body's statements until its return.
 function chiama(nodo, valori, funzioni, passi, profondita) {
+  if (nodo.chiama === 'indice' && !funzioni.has('indice') && nodo.argomenti.length === 1)
+    return indice(in_tipo(valuta(nodo.argomenti[0], valori, funzioni, passi, profondita), 'double', passi), passi);
   const funzione = funzioni.get(nodo.chiama);
   if (funzione === undefined || funzione.parametri.length !== nodo.argomenti.length || profondita > 20)
     throw new NonLetto(nodo.chiama);
@@ -359,5 +394,6 @@ function scrivi(nodo, valori) {
     return (nodo.unario === '-' ? '\u2212' : nodo.unario) + giu(nodo.e);
   if (nodo.op)
     return `${giu(nodo.a)} ${SEGNI[nodo.op] ?? nodo.op} ${fra_parentesi(giu(nodo.b))}`;
-  return `${nodo.chiama}(${nodo.argomenti.map(giu).join(', ')})`;
+  const chiamata = `${nodo.metodo ?? nodo.chiama}(${nodo.argomenti.map(giu).join(', ')})`;
+  return nodo.metodo === undefined ? chiamata : `${giu(nodo.di)}.${chiamata}`;
 }

@@ -63,6 +63,7 @@ export class Collega {
           this.segna(origini, ++this.segnate, false);
         },
         riga: (file, riga) => this.riga_di(file, riga),
+        testo: (file) => (this.sorgente() ?? Promise.reject()).then((m) => m.testo_del_file(file), () => ''),
         terminale: () => this.terminale(),
         fila: (n) => corsa.origini.fila_di(this.terminale().buffer.active, n),
         mostrato: (n) => {

@@ -12,7 +12,9 @@
 // as tabs every eight columns leave it, counted through all that the terminal is handed, in
 // the order it is handed it: standard output and error as each is drawn, the keys' echo as
 // typed. A call's place starts past the line breaks that its output starts with (inizio is
-// where the output starts).
+// where the output starts). And each call knows how many calls its line of code made before
+// it (volta), and the run keeps the number of each line's first call (prime), so that a
+// loop's turns can be counted however many calls were let go.
 const ALTRO = 1 << 16;
 // A call's line of code, as a key.
 const dove_nel_codice = ({ file, riga }) => `${file}:${riga}`;
@@ -20,10 +22,12 @@ const dove_nel_codice = ({ file, riga }) => `${file}:${riga}`;
 export class Passi {
   constructor(limite) {
     this.limite = limite;
-    this.chiamate = []; // {numero, file, riga, spiegazione, fatto, esatti, prima, testo, inizio, da, a}
+    this.chiamate = []; // {numero, volta, file, riga, spiegazione, fatto, esatti, prima, testo, inizio, da, a}
     this.stampa = null; // the last call that prints, whose output the next bytes continue
     this.tolte = 0;
     this.fatte = new Map(); // the last call of each line of code that prints nothing, kept or not
+    this.volte = new Map(); // the calls of each line of code
+    this.prime = new Map(); // the number of each line of code's first call
     this.dove = [0, 0]; // where the next character goes on the terminal
     this.altro_in_attesa = ''; // shown since the last call, for the next one
     this.decodifica = new TextDecoder();
@@ -36,9 +40,15 @@ export class Passi {
     let da = 0;
     for (const [dove, file, riga, spiegazione, fatto, esatti] of origini) {
       this.continua(bytes.subarray(da, dove));
-      const chiamata = { numero: this.tolte + this.chiamate.length + 1, file, riga, spiegazione: spiegazione ?? null, fatto: fatto ?? null,
+      const numero = this.tolte + this.chiamate.length + 1;
+      const chiave = dove_nel_codice({ file, riga });
+      const volta = this.volte.get(chiave) ?? 0;
+      const chiamata = { numero, volta, file, riga, spiegazione: spiegazione ?? null, fatto: fatto ?? null,
         esatti: esatti ?? null, prima: this.altro_in_attesa, testo: '', inizio: [...this.dove], da: [...this.dove], a: [...this.dove] };
       this.chiamate.push(chiamata);
+      this.volte.set(chiave, volta + 1);
+      if (volta === 0)
+        this.prime.set(chiave, numero);
       if (fatto === undefined)
         this.stampa = chiamata;
       else
@@ -53,6 +63,12 @@ export class Passi {
       this.chiamate.splice(0, via);
       this.tolte += via;
     }
+  }
+
+  // The number of the first call that line riga of file made, kept or not; Infinity where it
+  // made none.
+  primo_da(file, riga) {
+    return this.prime.get(dove_nel_codice({ file, riga })) ?? Infinity;
   }
 
   // Whether a call printed on the line counted n from the run's first: its output starts there

@@ -4,7 +4,8 @@
 // Indietro and Avanti move back and forward, and the buttons beside them to the first call,
 // the last, and the chart's first row; at the terminal so do ←, →, Home, End and G. A click
 // on a line makes its call the step. The terminal shows the step too, the call's output
-// framed and what came after it veiled (velo.js).
+// framed and what came after it veiled (velo.js). A call made in a loop of main's shows the
+// loop's counter first, where it is read (ciclo.js).
 import { argomenti, e_un_nome, LASCIATI, meno, valori_stampati } from './chiamata.js';
 import { Velo } from './velo.js';
 
@@ -43,22 +44,28 @@ function cosa_ha_fatto(fatto, nomi) {
 export class Ripercorri {
   // pulsanti: {primo, indietro, avanti, ultimo, grafico}; sezione: where a step shows, with #passo-titolo,
   // #passo-inizio, #passo-chiamata and #passo-uscita; segna(origini) marks lines of code;
-  // riga(file, line) gives the promise of a line of code's text; spiega(report) explains a
+  // riga(file, line) gives the promise of a line of code's text, and testo(file) of a file's
+  // text, '' where it is not there; spiega(report) explains a
   // chart row, or with null hides the explanation, brought into view where a click asked for
   // it (spiega(report, true)); terminale() and fila(n) are the terminal
   // on screen and velo.js's row of a line; mostrato(n) is told once the step of the run's
   // call n, counted from 1, is shown.
-  constructor({ pulsanti, sezione, segna, riga, spiega, terminale, fila, mostrato }) {
+  constructor({ pulsanti, sezione, segna, riga, testo, spiega, terminale, fila, mostrato }) {
     this.pulsanti = pulsanti;
     this.sezione = sezione;
     this.segna = segna;
     this.riga = riga;
+    this.testo = testo;
     this.spiega = spiega;
     this.terminale = terminale;
     this.fila = fila;
     this.mostrato = mostrato;
     this.velo = null; // over the terminal of the run stepped through
     this.raccontati = 0; // steps told, so that a line of code that comes late goes to its own
+    // Asked for now and awaited at a step, so that the buttons come as soon as the run ends.
+    // A module that does not come leaves the counter out, and is no error of its own.
+    this.ciclo = import('./ciclo.js');
+    this.ciclo.catch(() => {});
     this.titolo = sezione.querySelector('#passo-titolo');
     this.inizio = sezione.querySelector('#passo-inizio');
     this.chiamata = sezione.querySelector('#passo-chiamata');
@@ -189,7 +196,8 @@ export class Ripercorri {
 
   // Which call this is, counted from the run's first, where it is in the code, what it
   // printed; and its line of code marked, its chart row explained.
-  racconta({ file, riga, spiegazione, fatto, testo, da, a }, k, segna) {
+  racconta(passo, k, segna) {
+    const { file, riga, spiegazione, fatto, testo, da, a } = passo;
     const { tolte, chiamate } = this.passi;
     const nome = file.split('/').pop();
     this.titolo.replaceChildren();
@@ -216,7 +224,9 @@ export class Ripercorri {
     }
     this.chiamata.append(detto);
     const questo = ++this.raccontati;
-    this.riga(file, riga).then((codice) => {
+    const del_ciclo = Promise.all([this.ciclo, this.testo(file)])
+      .then(([{ contatore }, sorgente]) => contatore(passo, this.passi, sorgente, this.riga)).catch(() => null);
+    Promise.all([this.riga(file, riga), del_ciclo]).then(([codice, giro]) => {
       if (questo !== this.raccontati)
         return;
       chiamata.textContent = codice ?? '';
@@ -232,6 +242,8 @@ export class Ripercorri {
       } else {
         valori = valori_stampati(codice, testo, spiegazione);
       }
+      if (giro !== null)
+        valori = [giro, ...valori];
       // Each value by its name; an argument that is an expression, f1(x) say, by its text.
       if (valori.length > 0)
         detto.append(document.createElement('br'));

@@ -112,7 +112,8 @@ caso('a run shared, a line\'s code, a chart row explained, a step, a table line 
   const titolo = await pagina.valuta(() => document.getElementById('passo-titolo').textContent);
   verifica(`${nome}: the row clicked is the step`, titolo.startsWith('Chiamata 16 di 17'), titolo);
   await pagina.clic(...await pagina.valuta(dove_elemento, 'avanti'));
-  await pagina.attendi(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 17 di 17'));
+  await pagina.attendi(() => document.getElementById('passo-titolo').textContent.startsWith('Chiamata 17 di 17') &&
+    document.querySelector('#passo-chiamata code.chiamata')?.textContent);
   const passo = await pagina.valuta(() => ({ chiamata: document.querySelector('#passo-chiamata code.chiamata')?.textContent,
     incorniciati: document.querySelectorAll('.xterm-screen .passo-attuale').length,
     segnate: [...document.querySelectorAll('#codice-sorgente .riga[aria-current="true"]')].map((r) => Number(r.dataset.numero)) }));
@@ -180,8 +181,9 @@ caso('framed in a lesson of another origin', async (pagina) => {
 for (const [larga, alta] of [[390, 844], [768, 1024], [1024, 768], [1280, 800], [1366, 768], [1920, 1080]])
   caso(`${larga}×${alta}: a row clicked, its answer on screen`, async (pagina) => {
     await pagina.vai(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
+    // Once the run has ended and its step's buttons, which take room from the terminal, are there.
     await pagina.attendi(() => document.getElementById('stato').textContent.includes('stato di uscita') &&
-      document.querySelector('#codice-sorgente .riga') !== null);
+      document.querySelector('#codice-sorgente .riga') !== null && !document.getElementById('avanti').hidden);
     await pagina.valuta(() => document.getElementById('terminale').scrollIntoView({ block: 'end' }));
     await clic_riga(pagina, 'X= 0.900000');
     await pagina.attendi(() => document.querySelector('#spiegazione h3') !== null);

@@ -121,9 +121,14 @@ prova_su_pagina('ostrel 0 0.1 stepped through, forward to the end and back', { v
     [`${M_}5.100000`, '22.000000'], [`${M_}5.100000`, '23.250000']]), JSON.stringify(allargati));
   verifica('forward: a call that prints, its values by their names, as it printed them or drew the row',
     JSON.stringify([avanti[2].valori, avanti[7].valori, avanti[13].valori, avanti[14].valori]) === JSON.stringify([
-      { X1: '0.000000', X2: '0.100000' }, { y1: '4.000000', y2: `${M_}5.000000`, y3: '22.000000' },
-      { Ymin: `${M_}5.100000`, Ymax: '23.250000' }, { x: '0.000000', Ymin: `${M_}5.100000`, intervallo: '0.472500' }]),
+      { X1: '0.000000', X2: '0.100000' }, { I: '0', y1: '4.000000', y2: `${M_}5.000000`, y3: '22.000000' },
+      { Ymin: `${M_}5.100000`, Ymax: '23.250000' }, { I: '0', x: '0.000000', Ymin: `${M_}5.100000`, intervallo: '0.472500' }]),
     JSON.stringify([avanti[2].valori, avanti[7].valori, avanti[13].valori, avanti[14].valori]));
+  // The sample number of each call in a loop: 0 for x = 0, 1 for x = 0.1, in the table's
+  // five calls a row and in the chart's one; none outside the loops.
+  verifica('forward: I in each loop\'s calls, the sample number', JSON.stringify(avanti.map((p) => p.valori.I ?? null)) ===
+    JSON.stringify([null, null, null, ...Array(5).fill('0'), ...Array(5).fill('1'), null, '0', '1', null, null]),
+    JSON.stringify(avanti.map((p) => p.valori.I ?? null)));
   verifica('forward: allarga\'s value by its name', avanti[4].valori.y1 === '4.000000' && avanti[5].valori.y2 === `${M_}5.000000` &&
     avanti[11].valori.y3 === '23.250000', JSON.stringify([avanti[4].valori, avanti[5].valori, avanti[11].valori]));
   // Up to the call and no further, the line typed after the prompt.
@@ -202,10 +207,13 @@ prova_su_pagina('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', { vi
   const nella_tabella = passi.filter((q) => q.segnate[0] === V);
   const diverse = nella_tabella.flatMap((q, i) => {
     const [x, y1, y2, y3] = nativi[i] ?? [];
-    return JSON.stringify(q.valori) === JSON.stringify({ x, y1, y2, y3 }) ? [] : [`${i}: ${JSON.stringify(q.valori)}`];
+    return JSON.stringify(q.valori) === JSON.stringify({ I: String(i), x, y1, y2, y3 }) ? [] : [`${i}: ${JSON.stringify(q.valori)}`];
   });
-  verifica('vandry: each table row\'s step, x and the three values as the native run prints them',
+  verifica('vandry: each table row\'s step, its I, x and the three values as the native run prints them',
     nella_tabella.length === nativi.length && diverse.length === 0, diverse.slice(0, 3).join('\n'));
+  const righe_del_grafico = passi.filter((q) => q.segnate[0] === R).map((q) => q.valori.I);
+  verifica('vandry: each chart row\'s I, 0 to 100', JSON.stringify(righe_del_grafico) === JSON.stringify([...Array(grafico).keys()].map(String)),
+    JSON.stringify(righe_del_grafico));
   const ultimo = passi[passi.length - 1].uscita;
   verifica('vandry: at the end, the whole run with the lines typed', ultimo ===
     uscita.replace(PROMPT.vandry[0], '$&0 0\n').replace(PROMPT.vandry[1], '$&4 3\n').replace(PROMPT.vandry[2], '$&8 0\n'),
@@ -237,7 +245,12 @@ prova_su_pagina('a long run stepped through from the calls kept, which it says',
   verifica('the first step: the earliest call kept', primo.titolo.includes(`Chiamata ${da} di ${tutte}`), primo.titolo);
   const grafico = await premi(pagina, () => clic(pagina, 'al-grafico'));
   verifica('to the chart: its first row', grafico.titolo.includes(`Chiamata ${3 + 5 * 10001 + 2} di ${tutte}`) &&
-    grafico.spiegata?.includes('X= 0.000000'), `${grafico.titolo} ${grafico.spiegata}`);
+    grafico.spiegata?.includes('X= 0.000000') && grafico.valori.I === '0', `${grafico.titolo} ${grafico.spiegata} ${grafico.valori.I}`);
+  // I counts the rows however many calls were let go: the chart's last is the sample 10000.
+  await premi(pagina, () => clic(pagina, 'ultimo'));
+  const ultima = await premi(pagina, () => clic(pagina, 'indietro'));
+  verifica('the chart\'s last row: I = 10000', ultima.valori.I === '10000' && ultima.spiegata?.includes('X= 1000.000000'),
+    `${ultima.valori.I} ${ultima.spiegata}`);
 });
 
 // Moving freely through a run: a click on a line makes its call the step, so that Avanti

@@ -64,6 +64,8 @@ async function clicca_dopo_la_corsa(pagina, trovata, inizio, tocco) {
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
   await attendi_stato(pagina, 'stato di uscita');
   await attendi_sorgente(pagina);
+  // The step's buttons, which take room from the terminal, there before the row is found.
+  await pagina.waitForSelector('#avanti', { state: 'visible' });
   const schermo = await pagina.locator('.xterm-screen').boundingBox();
   await pagina.mouse.move(schermo.x + 20, schermo.y + 20);
   verifica(trovata, await clicca_riga(pagina, inizio, { tocco }), 'not in the terminal');

@@ -6,48 +6,17 @@
 // come out another value and so go unexplained, fails here.
 //   node web/tests/tabella_test.mjs SITO
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
-import { Passi } from '../pagina/passi.js';
 import { lavori } from '../pagina/tabella.js';
+import { codice_di, esegui as esegui_qui, testo_di as testo_del_sito } from './in_processo.mjs';
 
 const sito = path.resolve(process.argv[2]);
 const MENO = '\u2212';
 
-// A run of the program's page build given the whole input at once: its calls, and its output.
-async function esegui(programma, ingresso) {
-  const js = path.join(sito, programma + '.js');
-  const Programma = createRequire(import.meta.url)(js);
-  const passi = new Passi(Infinity);
-  let uscita = '';
-  let dato = false;
-  await new Promise((fatto, guasto) => {
-    Programma({
-      wasmBinary: fs.readFileSync(js.replace(/\.js$/, '.wasm')),
-      noInitialRun: true,
-      leggi: () => Promise.resolve(dato ? null : ((dato = true), new TextEncoder().encode(ingresso))),
-      scrivi: (fd, bytes, origini) => {
-        if (fd === 1) {
-          uscita += new TextDecoder().decode(bytes);
-          passi.uscita(bytes.slice(), origini);
-        } else {
-          passi.altro(bytes.slice());
-        }
-        return null;
-      },
-      onExit: () => fatto(),
-      // The program's end ends the program, not this process, as in the page's worker.
-      quit: (stato, eccezione) => { throw eccezione; },
-    }).then((m) => m.avvia()).catch((e) => (e?.name === 'ExitStatus' ? fatto() : guasto(e)));
-  });
-  return { passi, uscita };
-}
-
-// A line of code, and a file's text, as the site serves the sources.
-const testo_di = (file) => fs.readFileSync(path.join(sito, 'sorgenti', file.split('/').pop()), 'utf8');
-const codice = (file, n) => testo_di(file).split('\n')[n - 1]?.trim() ?? null;
+const esegui = (programma, ingresso) => esegui_qui(sito, programma, ingresso);
+const testo_di = (file) => testo_del_sito(sito, file);
+const codice = (file, n) => codice_di(sito, file, n);
 
 // The work of the line counted n, as the page asks for it.
 function lavoro(passi, n) {
