@@ -37,6 +37,8 @@ const TIPI = ['int', 'float', 'double'];
 const INT_MAX = 2 ** 31 - 1;
 const INT_MIN = -INT_MAX - 1;
 const COSTANTI = { INT_MIN, INT_MAX };
+// The names that an expression may hold which are no values of the program's.
+export const PROPRI = new Set([...TIPI, 'static_cast', 'indice', 'value_or', ...Object.keys(COSTANTI)]);
 
 // A value of a type, converted as C++ converts it; an int that the value does not fit is
 // undefined behaviour, which no answer can show.

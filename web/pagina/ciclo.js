@@ -4,12 +4,13 @@
 // turn. The turns are counted by the calls that the call's line of code made before it,
 // which the run counts however many it let go (passi.js). That holds only for a loop that
 // main enters once and that turns the same way every time, so only such a loop is read: a
-// statement of main's body, in no other block or statement, of header `for (T I = start; condition; ++I)`
-// with T a signed integer type, whose body takes no other way (no if, loop, break,
-// continue, return or goto), changes I nowhere and hands it only to the file's functions
-// that take it by value, and holds one statement on the call's line; and the value is given
-// only where the loop's condition holds for it. Anything else gives none, never a guess.
-import { calcola, dichiarazioni, funzioni_di, NonLetto, senza_commenti } from './calcolo.js';
+// statement of main's body, in no other block or statement, of header
+// `for (T I = start; condition; ++I)` with T a signed integer type, whose body takes no other
+// way (no if, loop, break, continue, return or goto), changes I nowhere and hands it only to
+// the file's functions that take it by value, and holds one statement on the call's line;
+// and the value is given only where the loop's condition holds for it. Anything else gives
+// none, never a guess.
+import { calcola, dichiarazioni, funzioni_di, NonLetto, PROPRI, senza_commenti } from './calcolo.js';
 import { meno, valori_della_chiamata } from './chiamata.js';
 
 const INTERO = String.raw`(?:const\s+)?(?:std::)?(?:int|long|long\s+long|int32_t|int64_t)`;
@@ -91,7 +92,7 @@ function solo_dichiarato(testo, nome) {
 // declarations, in valori. False where a name has neither.
 function risolvi(espressione, testo, valori, funzioni, profondita = 0) {
   for (const [nome] of espressione.matchAll(new RegExp(NOME, 'g'))) {
-    if (valori.has(nome) || funzioni.has(nome) || ['static_cast', 'float', 'double', 'int', 'indice', 'value_or', 'INT_MIN', 'INT_MAX'].includes(nome))
+    if (valori.has(nome) || funzioni.has(nome) || PROPRI.has(nome))
       continue;
     const trovate = dichiarazioni(testo, nome);
     if (trovate.length !== 1 || !trovate[0][2] || profondita > 10)
