@@ -211,6 +211,11 @@ export async function attendi_sorgente(pagina) {
   await pagina.waitForFunction(() => document.querySelector('#codice-sorgente .riga') !== null);
 }
 
+// Until the run that has ended can be stepped through, its step's buttons shown.
+export async function attendi_passi(pagina) {
+  await pagina.waitForSelector('#avanti', { state: 'visible' });
+}
+
 // A phone's screen, touched.
 export const TELEFONO = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
 

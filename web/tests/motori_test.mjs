@@ -47,7 +47,8 @@ function caso(titolo, corpo, misura = SCRIVANIA) {
 }
 
 const testo = () => window.funzioni?.testo() ?? '';
-const finito = () => document.getElementById('stato').textContent.includes('stato di uscita');
+// In a frame whose page has not come yet, not yet.
+const finito = () => document.getElementById('stato')?.textContent.includes('stato di uscita') ?? false;
 // The middle of the terminal's row that starts with a text, in the window's coordinates.
 const dove_riga = (inizio) => {
   const riga = [...document.querySelectorAll('.xterm-rows > div')].find((r) => r.textContent.startsWith(inizio));

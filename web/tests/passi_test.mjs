@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nel_terminale, PROMPT, prova_su_pagina, radice, rispondi,
+  attendi_passi, attendi_sorgente, clic, clicca_riga, indirizzo, nativi, nel_terminale, PROMPT, prova_su_pagina, radice, rispondi,
   TELEFONO, verifica, violazioni,
 } from './banco.mjs';
 
@@ -85,6 +85,7 @@ prova_su_pagina('ostrel 0 0.1 stepped through, forward to the end and back', { v
   verifica('no step while the run goes on', await pagina.isHidden('#avanti') && await pagina.isHidden('#indietro'), 'shown');
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
+  await attendi_passi(pagina);
   verifica('after the run, Indietro and Avanti', await pagina.isVisible('#avanti') && await pagina.isVisible('#indietro'), 'hidden');
   // The help names the buttons and the keys, in both languages.
   const aiuto = await pagina.textContent('.nota');
@@ -182,6 +183,7 @@ prova_su_pagina('vandry 0 0, 4 3, 8 0 stepped through: its calls in order', { vi
   await pagina.goto(indirizzo + '?programma=vandry');
   await rispondi(pagina, 'vandry', ['0 0', '4 3', '8 0']);
   await attendi_sorgente(pagina);
+  await attendi_passi(pagina);
   const passi = [];
   let p = null;
   do {
@@ -225,6 +227,7 @@ prova_su_pagina('a long run stepped through from the calls kept, which it says',
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 1000']);
   await attendi_sorgente(pagina);
+  await attendi_passi(pagina);
   // 10,001 rows: five calls each in the table, x, the three allarga and the values, one in
   // the chart; and the prompt, the read, the range, the min and max and the chart's end.
   const tutte = 6 * 10001 + 5;
@@ -262,6 +265,7 @@ prova_su_pagina('moving freely: from a line clicked, to either end, to the chart
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
+  await attendi_passi(pagina);
   const prima = await pagina.evaluate(() => window.funzioni.testo());
   const cliccata = await premi(pagina, () => clicca_riga(pagina, 'Il min e il max'));
   verifica('a click on a line: its call the step', cliccata.titolo.startsWith('Chiamata 14 di 17') &&
@@ -291,6 +295,7 @@ prova_su_pagina('a moment shared: the step in the link, opened where it was', { 
   const D = riga_con(codice, 'disegna_riga(');
   await pagina.goto(indirizzo + '?ingresso=' + encodeURIComponent('0 0.1\n'));
   await attendi_sorgente(pagina);
+  await attendi_passi(pagina);
   await pagina.waitForFunction(() => !document.getElementById('al-grafico').hidden);
   await premi(pagina, () => clic(pagina, 'al-grafico'));
   await premi(pagina, () => clic(pagina, 'avanti'));
@@ -320,6 +325,7 @@ prova_su_pagina('a phone: a run stepped through with taps', TELEFONO, async (pag
   await pagina.goto(indirizzo);
   await rispondi(pagina, 'ostrel', ['0 0.1']);
   await attendi_sorgente(pagina);
+  await attendi_passi(pagina);
   await pagina.tap('#avanti');
   await pagina.waitForFunction(() => document.querySelector('#passo-chiamata code.chiamata')?.textContent);
   await pagina.tap('#avanti');

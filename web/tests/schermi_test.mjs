@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  attendi_sorgente, attendi_stato, atteso, clicca_riga, indirizzo, lezione, nel_terminale, prova_su_pagina, radice, TELEFONO,
+  attendi_passi, attendi_sorgente, attendi_stato, atteso, clicca_riga, indirizzo, lezione, nel_terminale, prova_su_pagina, radice, TELEFONO,
   verifica,
 } from './banco.mjs';
 
@@ -65,7 +65,7 @@ async function clicca_dopo_la_corsa(pagina, trovata, inizio, tocco) {
   await attendi_stato(pagina, 'stato di uscita');
   await attendi_sorgente(pagina);
   // The step's buttons, which take room from the terminal, there before the row is found.
-  await pagina.waitForSelector('#avanti', { state: 'visible' });
+  await attendi_passi(pagina);
   const schermo = await pagina.locator('.xterm-screen').boundingBox();
   await pagina.mouse.move(schermo.x + 20, schermo.y + 20);
   verifica(trovata, await clicca_riga(pagina, inizio, { tocco }), 'not in the terminal');
