@@ -73,14 +73,19 @@ export function valori_della_chiamata({ testo, fatto, esatti }, codice) {
   return LASCIATI[testi.length].map(([n, k]) => [nomi[n], { ...esatti_suoi[k], testo: testi[k] }]).filter(([nome]) => e_un_nome(nome));
 }
 
+// What the calls that print nothing left in their variables (fatte, in the order made, and
+// codici, their lines of code, null where one is not there): name → {tipo, valore, testo},
+// the later call's over the earlier's.
+export function valori_lasciati(fatte, codici) {
+  const valori = new Map();
+  fatte.forEach((c, i) => codici[i] && valori_della_chiamata(c, codici[i]).forEach(([n, v]) => valori.set(n, v)));
+  return valori;
+}
+
 // The %f text of a variable as the latest of the calls that print nothing left it (fatte,
-// newest first, their lines of code given by codice(file, line)); null where none names it.
+// in the order made, their lines of code given by codice(file, line)); null where none names
+// it.
 export async function lasciato(nome, fatte, codice) {
-  for (const chiamata of fatte) {
-    const testo = await codice(chiamata.file, chiamata.riga);
-    const trovato = testo ? valori_della_chiamata(chiamata, testo).find(([n]) => n === nome) : undefined;
-    if (trovato !== undefined)
-      return trovato[1].testo;
-  }
-  return null;
+  const codici = await Promise.all(fatte.map((c) => codice(c.file, c.riga)));
+  return valori_lasciati(fatte, codici).get(nome)?.testo ?? null;
 }

@@ -11,7 +11,7 @@
 // and the value is given only where the loop's condition holds for it. Anything else gives
 // none, never a guess.
 import { calcola, dichiarazioni, funzioni_di, NonLetto, PROPRI, senza_commenti } from './calcolo.js';
-import { meno, valori_della_chiamata } from './chiamata.js';
+import { meno, valori_lasciati } from './chiamata.js';
 
 const INTERO = String.raw`(?:const\s+)?(?:std::)?(?:int|long|long\s+long|int32_t|int64_t)`;
 const NOME = String.raw`[A-Za-z_][A-Za-z_0-9]*`;
@@ -117,14 +117,9 @@ export async function contatore(chiamata, passi, testo, codice) {
   let primo_giro = Infinity;
   for (let n = da; n <= a; n++)
     primo_giro = Math.min(primo_giro, passi.primo_da(chiamata.file, n));
-  const prima = [...passi.fatte.values()].filter((c) => c.file === chiamata.file && c.numero < primo_giro).sort((x, y) => x.numero - y.numero);
-  const valori = new Map();
-  for (const c of prima) {
-    const suo = await codice(c.file, c.riga);
-    for (const [n, v] of suo ? valori_della_chiamata(c, suo) : [])
-      if (solo_dichiarato(testo, n))
-        valori.set(n, v);
-  }
+  const prima = passi.fatte_prima(primo_giro).filter((c) => c.file === chiamata.file);
+  const codici = await Promise.all(prima.map((c) => codice(c.file, c.riga)));
+  const valori = new Map([...valori_lasciati(prima, codici)].filter(([n]) => solo_dichiarato(testo, n)));
   const funzioni = funzioni_di(testo);
   try {
     if (!risolvi(inizio, testo, valori, funzioni))

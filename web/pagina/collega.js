@@ -63,7 +63,7 @@ export class Collega {
           this.segna(origini, ++this.segnate, false);
         },
         riga: (file, riga) => this.riga_di(file, riga),
-        testo: (file) => (this.sorgente() ?? Promise.reject()).then((m) => m.testo_del_file(file), () => ''),
+        testo: (file) => this.modulo_sorgente().then((m) => m?.testo_del_file(file) ?? ''),
         terminale: () => this.terminale(),
         fila: (n) => corsa.origini.fila_di(this.terminale().buffer.active, n),
         mostrato: (n) => {
@@ -114,7 +114,13 @@ export class Collega {
   }
 
   riga_di(file, riga) {
-    return (this.sorgente() ?? Promise.reject()).then((m) => m.riga_di(file, riga), () => null);
+    return this.modulo_sorgente().then((m) => m?.riga_di(file, riga) ?? null);
+  }
+
+  // The promise of the source view's module, which is null where it is not asked for or does
+  // not load.
+  modulo_sorgente() {
+    return (this.sorgente() ?? Promise.reject()).catch(() => null);
   }
 
   // Where the code is not beside the terminal, the lines marked in it are quoted under the
@@ -194,11 +200,11 @@ export class Collega {
   // The chart's upper end, as %f printed it, as the latest call that widened it left it; null
   // where none says, or the code is not there to name it.
   async alto() {
-    const sorgente = await (this.sorgente() ?? Promise.reject()).catch(() => null);
+    const sorgente = await this.modulo_sorgente();
     if (sorgente === null)
       return null;
     const [{ nomi }, { lasciato }] = await Promise.all([import('./spiegazione.js'), import('./chiamata.js')]);
-    const fatte = [...(this.corsa()?.passi.fatte.values() ?? [])].sort((a, b) => b.numero - a.numero);
+    const fatte = [...(this.corsa()?.passi.fatte.values() ?? [])].sort((a, b) => a.numero - b.numero);
     return lasciato(nomi(this.nome)[2], fatte, sorgente.riga_di);
   }
 

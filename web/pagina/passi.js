@@ -86,18 +86,23 @@ export class Passi {
     const righe = this.chiamate.filter((c, k) => k <= ultima && c.fatto === null && this.sulla_riga(c, n));
     if (righe.length === 0)
       return null;
-    // A line of code's last call before the line, among those kept; else its last of all,
-    // where that came before the line.
+    return { righe, prima: this.fatte_prima(righe[0].numero) };
+  }
+
+  // The last call of each line of code that prints nothing made before the call counted
+  // numero from the run's first: among those kept, else its last of all, where that came
+  // before; in the order made.
+  fatte_prima(numero) {
     const viste = new Map();
-    for (let k = this.chiamate.indexOf(righe[0]) - 1; k >= 0; k--) {
+    for (let k = Math.min(numero - 1 - this.tolte, this.chiamate.length) - 1; k >= 0; k--) {
       const chiamata = this.chiamate[k];
       if (chiamata.fatto !== null && !viste.has(dove_nel_codice(chiamata)))
         viste.set(dove_nel_codice(chiamata), chiamata);
     }
     for (const [dove, chiamata] of this.fatte)
-      if (!viste.has(dove) && chiamata.numero < righe[0].numero)
+      if (!viste.has(dove) && chiamata.numero < numero)
         viste.set(dove, chiamata);
-    return { righe, prima: [...viste.values()].sort((a, b) => a.numero - b.numero) };
+    return [...viste.values()].sort((a, b) => a.numero - b.numero);
   }
 
   // Text that the program did not print to its standard output: a line given to it, or bytes

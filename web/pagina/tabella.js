@@ -4,15 +4,14 @@
 // allarga left, each exactly as the program told them (esatti), step by step in float and in
 // double; it is shown only where it comes out the very value that the program printed.
 import { calcola, cifre, dichiarazioni, fra_parentesi, funzioni_di, NonLetto, SEGNI } from './calcolo.js';
-import { meno, stesso, valori_della_chiamata } from './chiamata.js';
+import { meno, stesso, valori_della_chiamata, valori_lasciati } from './chiamata.js';
 
 // The work of a table's line, from the calls that printed it (righe: their {file, riga, testo,
 // fatto, esatti}, and codici, their lines of code) and the calls before it that print nothing
 // (prima, and codici_prima), in the source file's text testo: each value printed, [name, v],
 // and of those explained, [name, v, the work, its telling in Italian and in English].
 export function lavori({ righe, codici, prima, codici_prima, testo }) {
-  const valori = new Map();
-  prima.forEach((c, i) => codici_prima[i] && valori_della_chiamata(c, codici_prima[i]).forEach(([n, v]) => valori.set(n, { ...v, globale: true })));
+  const valori = new Map([...valori_lasciati(prima, codici_prima)].map(([n, v]) => [n, { ...v, globale: true }]));
   const stampati = righe.flatMap((c, i) => (codici[i] ? valori_della_chiamata(c, codici[i]) : []));
   for (const [nome, v] of stampati)
     valori.set(nome, v);
