@@ -178,7 +178,7 @@ caso('framed in a lesson of another origin', async (pagina) => {
 
 // At the screens a class has, a chart row clicked with its terminal in view: the row stays on
 // screen, its explanation's title shows in the answers' box, Avanti is on screen to press, and
-// the terminal frames the row's call.
+// the terminal frames the row's call; Avanti then shows the next row's step with its I.
 for (const [larga, alta] of [[390, 844], [768, 1024], [1024, 768], [1280, 800], [1366, 768], [1920, 1080]])
   caso(`${larga}×${alta}: a row clicked, its answer on screen`, async (pagina) => {
     await pagina.vai(indirizzo + '?ingresso=' + encodeURIComponent('-1 1\n'));
@@ -201,4 +201,15 @@ for (const [larga, alta] of [[390, 844], [768, 1024], [1024, 768], [1280, 800], 
     });
     verifica(`${nome} ${larga}×${alta}: the row, its explanation, Avanti on screen, the row framed`,
       Object.values(visti).every(Boolean), JSON.stringify(visti));
+    // Avanti: the next row's step, X= 1.000000, whose sample number I = 10 (x = I / 10) shows
+    // in the answers' box, on screen.
+    await pagina.clic(...await pagina.valuta(dove_elemento, 'avanti'));
+    await pagina.attendi(() => document.querySelector('#passo [data-variabile="I"]')?.textContent === 'I = 10');
+    const contatore = await pagina.valuta(() => {
+      const risposte = document.getElementById('risposte').getBoundingClientRect();
+      const r = document.querySelector('#passo [data-variabile="I"]').getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom, su: Math.max(0, risposte.top), giu: Math.min(innerHeight, risposte.bottom) };
+    });
+    verifica(`${nome} ${larga}×${alta}: Avanti, the step's I = 10 on screen`,
+      contatore.top >= contatore.su - 1 && contatore.bottom <= contatore.giu + 1, JSON.stringify(contatore));
   }, { width: larga, height: alta });

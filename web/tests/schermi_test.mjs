@@ -103,6 +103,11 @@ for (const [nome, opzioni] of SCHERMI) prova_su_pagina(`${nome}: every answer on
     await pagina.waitForTimeout(200);
     const passo = await visto(pagina, '#passo-chiamata');
     verifica(`${nome}: step ${k + 1} on screen`, sullo_schermo(passo), detto(passo));
+    // Its row's sample number, x = I / 10: I = −8 for X= −0.8, and on.
+    const I = `I = \u2212${8 - k}`;
+    const contatore = await pagina.waitForFunction((t) => document.querySelector('#passo [data-variabile="I"]')?.textContent === t, I,
+      { timeout: 5000 }).then(() => visto(pagina, '#passo [data-variabile="I"]'), () => null);
+    verifica(`${nome}: step ${k + 1} shows ${I} on screen`, sullo_schermo(contatore), detto(contatore));
     const quotata = await pagina.textContent('#passo-chiamata code.chiamata');
     verifica(`${nome}: step ${k + 1} quotes its line of code`, quotata === codice[disegna - 1].trim(), quotata);
     const terminale = await nel_terminale(pagina);
